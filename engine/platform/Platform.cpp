@@ -1,0 +1,1 @@
+// The platform library; its services live in files of their own.
