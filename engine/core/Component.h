@@ -39,6 +39,7 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    bool DestroyPendingOrDead() const { return destroyPending_ || !IsAlive(); }
 
     /// Lists the fields that content files set; loading and cloning come from it.
     virtual void Fields(FieldList&) {}

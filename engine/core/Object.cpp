@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> component, std::strin
     Component* added = component.get();
     added->object_ = this;
     if (!typeName.empty()) added->typeName_ = std::move(typeName);
+    if (added->typeName_.empty()) added->typeName_ = TypeRegistry::NameOf(typeid(*added));
     if (added->typeName_.empty()) added->typeName_ = typeid(*added).name();
     components_.push_back(std::move(component));
     world_.Register(added);

@@ -7,19 +7,21 @@
 namespace engine {
 namespace {
 
-// Euler degrees applied Z, then X, then Y; positive yaw turns +Z towards +X.
-glm::quat FromEuler(const glm::vec3& d) {
-    glm::vec3 r = glm::radians(d);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     return wrapped < 0 ? wrapped + 360.0f : wrapped;
 }
 
-glm::vec3 ToEuler(const glm::quat& q) {
+}  // namespace
+
+// Positive yaw turns +Z towards +X.
+glm::quat EulerRotation(const glm::vec3& d) {
+    glm::vec3 r = glm::radians(d);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 RotationEuler(const glm::quat& q) {
     glm::vec3 forward = q * glm::vec3(0, 0, 1);
     float pitch = std::asin(glm::clamp(-forward.y, -1.0f, 1.0f));
     float yaw = std::atan2(forward.x, forward.z);
@@ -29,8 +31,6 @@ glm::vec3 ToEuler(const glm::quat& q) {
     float roll = std::atan2(right.y, right.x);
     return {Wrap360(glm::degrees(pitch)), Wrap360(glm::degrees(yaw)), Wrap360(glm::degrees(roll))};
 }
-
-}  // namespace
 
 Transform* Transform::Parent() const {
     Object* parent = owner_.Parent();
@@ -83,16 +83,16 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
 }
 
 glm::vec3 Transform::EulerAngles() const {
-    return ToEuler(Rotation());
+    return RotationEuler(Rotation());
 }
 glm::vec3 Transform::LocalEulerAngles() const {
-    return ToEuler(localRotation);
+    return RotationEuler(localRotation);
 }
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(FromEuler(degrees));
+    SetRotation(EulerRotation(degrees));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = FromEuler(degrees);
+    localRotation = EulerRotation(degrees);
 }
 
 glm::vec3 Transform::Forward() const {
@@ -136,7 +136,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
-    glm::quat delta = FromEuler(eulerDegrees);
+    glm::quat delta = EulerRotation(eulerDegrees);
     if (worldSpace)
         SetRotation(delta * Rotation());
     else
