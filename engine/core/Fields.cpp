@@ -1,6 +1,7 @@
 #include "engine/core/Fields.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 
@@ -35,10 +36,10 @@ std::shared_ptr<Asset> FieldList::LoadAsset(const Json& j) {
 }
 
 glm::quat QuatFromJson(const glm::vec3& eulerDegrees) {
-    return EulerRotation(eulerDegrees);
+    return QuatFromEuler(eulerDegrees);
 }
 glm::vec3 QuatToJson(const glm::quat& rotation) {
-    return RotationEuler(rotation);
+    return EulerFromQuat(rotation);
 }
 
 }  // namespace engine

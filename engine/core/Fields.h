@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -152,6 +154,40 @@ void FieldList::Read(const Json& j, T& value) {
             value = QuatFromJson(euler);
         else
             Error("expected Euler angles [x, y, z] in degrees");
+    } else if constexpr (std::is_same_v<T, Color>) {
+        if (j.is_string()) {
+            auto parsed = Color::FromHex(j.get<std::string>());
+            if (parsed)
+                value = *parsed;
+            else
+                Error("expected a colour \"#RRGGBB[AA]\"");
+        } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+            float c[4] = {0, 0, 0, 1};
+            bool ok = j.size() == 3 ? ReadFloats<3>(j, c) : ReadFloats<4>(j, c);
+            if (ok)
+                value = Color{c[0], c[1], c[2], c[3]};
+            else
+                Error("expected a colour [r, g, b, a]");
+        } else {
+            Error("expected a colour");
+        }
+    } else if constexpr (std::is_same_v<T, Curve>) {
+        // [[time, value, inTangent, outTangent], ...]
+        if (!j.is_array()) {
+            Error("expected a curve: a list of [time, value, in, out]");
+            return;
+        }
+        value.keys.clear();
+        for (const auto& key : j) {
+            float k[4] = {0, 0, 0, 0};
+            bool ok = (key.size() == 2 && ReadFloats<2>(key, k)) ||
+                      (key.size() == 4 && ReadFloats<4>(key, k));
+            if (!ok) {
+                Error("a curve key is [time, value] or [time, value, in, out]");
+                return;
+            }
+            value.keys.push_back({k[0], k[1], k[2], k[3]});
+        }
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) {
             Error("expected a list");
@@ -212,6 +248,12 @@ void FieldList::Write(Json& j, const T& value) {
     } else if constexpr (std::is_same_v<T, glm::quat>) {
         glm::vec3 e = QuatToJson(value);
         j = Json::array({e.x, e.y, e.z});
+    } else if constexpr (std::is_same_v<T, Color>) {
+        j = Json::array({value.r, value.g, value.b, value.a});
+    } else if constexpr (std::is_same_v<T, Curve>) {
+        j = Json::array();
+        for (const auto& k : value.keys)
+            j.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
     } else if constexpr (IsVector<T>::value) {
         j = Json::array();
         for (const auto& item : value) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Statics.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -156,7 +157,7 @@ struct Builder {
             !ReadVec3(node, "rotation", euler) ||
             !ReadVec3(node, "scale", object->transform.localScale))
             Fail(where, "position, rotation and scale are [x, y, z]");
-        object->transform.localRotation = EulerRotation(euler);
+        object->transform.localRotation = QuatFromEuler(euler);
         if (node.value("active", true) == false) object->SetActive(false);
 
         if (auto it = node.find("components"); it != node.end()) {
@@ -204,7 +205,7 @@ Json ObjectToNode(Object& object, ReferenceMap& references) {
     if (!object.ActiveSelf()) node["active"] = false;
     auto& t = object.transform;
     node["position"] = Json::array({t.localPosition.x, t.localPosition.y, t.localPosition.z});
-    glm::vec3 e = RotationEuler(t.localRotation);
+    glm::vec3 e = EulerFromQuat(t.localRotation);
     node["rotation"] = Json::array({e.x, e.y, e.z});
     node["scale"] = Json::array({t.localScale.x, t.localScale.y, t.localScale.z});
     node["components"] = Json::array();
@@ -400,7 +401,7 @@ Object* Resources::Instantiate(std::string_view path, const glm::vec3& position,
         return nullptr;
     }
     (*node)["position"] = Json::array({position.x, position.y, position.z});
-    glm::vec3 e = RotationEuler(rotation);
+    glm::vec3 e = EulerFromQuat(rotation);
     (*node)["rotation"] = Json::array({e.x, e.y, e.z});
     auto roots = Build(World::Current(), {*node}, parent, std::string(path) + ".json");
     return roots.empty() ? nullptr : roots.front();

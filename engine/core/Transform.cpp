@@ -2,35 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-namespace {
-
-float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    return wrapped < 0 ? wrapped + 360.0f : wrapped;
-}
-
-}  // namespace
-
-// Positive yaw turns +Z towards +X.
-glm::quat EulerRotation(const glm::vec3& d) {
-    glm::vec3 r = glm::radians(d);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-glm::vec3 RotationEuler(const glm::quat& q) {
-    glm::vec3 forward = q * glm::vec3(0, 0, 1);
-    float pitch = std::asin(glm::clamp(-forward.y, -1.0f, 1.0f));
-    float yaw = std::atan2(forward.x, forward.z);
-    glm::quat yawPitch =
-        glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0));
-    glm::vec3 right = glm::inverse(yawPitch) * (q * glm::vec3(1, 0, 0));
-    float roll = std::atan2(right.y, right.x);
-    return {Wrap360(glm::degrees(pitch)), Wrap360(glm::degrees(yaw)), Wrap360(glm::degrees(roll))};
-}
 
 Transform* Transform::Parent() const {
     Object* parent = owner_.Parent();
@@ -83,16 +58,16 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
 }
 
 glm::vec3 Transform::EulerAngles() const {
-    return RotationEuler(Rotation());
+    return EulerFromQuat(Rotation());
 }
 glm::vec3 Transform::LocalEulerAngles() const {
-    return RotationEuler(localRotation);
+    return EulerFromQuat(localRotation);
 }
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(EulerRotation(degrees));
+    SetRotation(QuatFromEuler(degrees));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = EulerRotation(degrees);
+    localRotation = QuatFromEuler(degrees);
 }
 
 glm::vec3 Transform::Forward() const {
@@ -136,7 +111,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
-    glm::quat delta = EulerRotation(eulerDegrees);
+    glm::quat delta = QuatFromEuler(eulerDegrees);
     if (worldSpace)
         SetRotation(delta * Rotation());
     else

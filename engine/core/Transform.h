@@ -59,9 +59,4 @@ private:
     Object& owner_;
 };
 
-/// Rotation from Euler degrees applied Z, then X, then Y.
-glm::quat EulerRotation(const glm::vec3& degrees);
-/// Euler degrees in 0..360 of a rotation; the inverse of EulerRotation.
-glm::vec3 RotationEuler(const glm::quat& rotation);
-
 }  // namespace engine
