@@ -1,0 +1,60 @@
+#include "engine/render/GlyphAtlas.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GlyphAtlas::GlyphAtlas(int sizeTexels) : size_(sizeTexels), pixels_(sizeTexels, sizeTexels) {
+    for (size_t i = 0; i < pixels_.pixels.size(); i += 4) {
+        pixels_.pixels[i] = pixels_.pixels[i + 1] = pixels_.pixels[i + 2] = 255;
+    }
+    // One fully covered texel at the corner gives solid quads a place to sample.
+    pixels_.Set(0, 0, {255, 255, 255, 255});
+    dirtyBottom_ = size_;
+}
+
+bool GlyphAtlas::Allocate(int w, int h, glm::ivec2& at) {
+    if (w + 2 * kPadding > size_ || h + 2 * kPadding > size_) return false;
+    if (shelfX_ + w + kPadding > size_) {  // next row
+        shelfY_ += shelfHeight_ + kPadding;
+        shelfX_ = kPadding;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + kPadding > size_) return false;
+    at = {shelfX_, shelfY_};
+    shelfX_ += w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
+}
+
+void GlyphAtlas::Write(const glm::ivec2& at, int w, int h, const unsigned char* coverage,
+                       int pitch) {
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            pixels_.pixels[(static_cast<size_t>(at.y + row) * size_ + at.x + col) * 4 + 3] =
+                coverage[row * pitch + col];
+        }
+    }
+    if (!dirty_) {
+        dirtyTop_ = at.y;
+        dirtyBottom_ = at.y + h;
+    } else {
+        dirtyTop_ = std::min(dirtyTop_, at.y);
+        dirtyBottom_ = std::max(dirtyBottom_, at.y + h);
+    }
+    dirty_ = true;
+}
+
+const Texture& GlyphAtlas::GetTexture() {
+    if (!texture_) {
+        texture_ = std::make_unique<Texture>(
+            pixels_, TextureOptions{.mipmaps = false, .repeat = false, .srgb = false});
+        dirty_ = false;
+    } else if (dirty_) {
+        texture_->UpdateRegion(0, dirtyTop_, size_, dirtyBottom_ - dirtyTop_, pixels_);
+        dirty_ = false;
+    }
+    return *texture_;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "RenderFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshShapes.h"
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+class RendererTest : public RenderFixture {
+protected:
+    RenderView MakeView() const {
+        RenderView view;
+        view.position = {0, 6, -14};
+        view.aspect = static_cast<float>(kWidth) / kHeight;
+        view.LookAt({0, 0, 2});
+        return view;
+    }
+};
+
+// A box on the ground under a low sun from the left: the sky above, lit
+// ground, and the box's cool shadow on the ground to its right.
+constexpr glm::vec3 kSunFromLeft{1.0f, -0.7f, 0.35f};
+
+Image DrawBoxScene(Renderer& renderer, const RenderView& view) {
+    Mesh ground(MakePlane(60, 60, 4));
+    Mesh box(MakeBox({2, 4, 2}));
+    Material grey{.baseColour = {0.62f, 0.62f, 0.6f, 1}};
+    Material paint{.baseColour = {0.8f, 0.2f, 0.15f, 1}, .gloss = 0.7f, .reflectivity = 0.3f};
+    renderer.GetEnvironment().sun.direction = glm::normalize(kSunFromLeft);
+    renderer.BeginFrame(view, RenderFixture::kWidth, RenderFixture::kHeight);
+    renderer.Draw(ground, grey, glm::mat4(1.0f));
+    renderer.Draw(box, paint, glm::translate(glm::mat4(1.0f), {0, 2, 0}));
+    renderer.EndFrame();
+    return renderer.Screenshot();
+}
+
+TEST_F(RendererTest, LitSceneHasSkyLightAndShadow) {
+    const RenderView view = MakeView();
+    Image shot = DrawBoxScene(*renderer, view);
+    ASSERT_TRUE(SavePng(shot, SKARVEL_BINARY_DIR "/render-lit-scene.png"));
+
+    const glm::vec4 sky = shot.Mean(0, 0, kWidth, 4);
+    EXPECT_GT(sky.b, sky.r) << "the top of the frame shows blue sky";
+
+    const glm::vec3 sun = glm::normalize(kSunFromLeft);
+    const glm::vec3 shadowPoint =
+        glm::vec3(sun.x, 0, sun.z) / -sun.y * 2.0f + glm::vec3(0.4f, 0, 0);
+    const glm::ivec2 inShadow = PixelOf(view, shadowPoint);
+    const glm::ivec2 inLight = PixelOf(view, {-5, 0, 0});
+    const glm::vec4 shade = shot.Mean(inShadow.x - 2, inShadow.y - 2, 5, 5);
+    const glm::vec4 sunny = shot.Mean(inLight.x - 2, inLight.y - 2, 5, 5);
+    EXPECT_LT(Brightness(shade), Brightness(sunny) * 0.75f)
+        << "shadow " << Brightness(shade) << " lit " << Brightness(sunny);
+    EXPECT_GT(Brightness(shade), 0.15f) << "shadows are filled by the sky, not black";
+    EXPECT_GT(shade.b / shade.r, sunny.b / sunny.r) << "shade is cooler than sunlight";
+
+    const RenderStats& stats = renderer->Stats();
+    EXPECT_EQ(stats.instances, 2);
+    EXPECT_EQ(stats.shadowCasters, 2);
+}
+
+TEST_F(RendererTest, WithoutShadowMapTheShadowIsGone) {
+    const RenderView view = MakeView();
+    const glm::vec3 sun = glm::normalize(kSunFromLeft);
+    const glm::ivec2 p =
+        PixelOf(view, glm::vec3(sun.x, 0, sun.z) / -sun.y * 2.0f + glm::vec3(0.4f, 0, 0));
+    const float shadowed = Brightness(DrawBoxScene(*renderer, view).Mean(p.x - 2, p.y - 2, 5, 5));
+    renderer->SetQuality({.shadowMapSize = 0});
+    const float unshadowed = Brightness(DrawBoxScene(*renderer, view).Mean(p.x - 2, p.y - 2, 5, 5));
+    EXPECT_GT(unshadowed, shadowed * 1.3f);
+    EXPECT_EQ(renderer->Stats().shadowCasters, 0);
+}
+
+// Many draws of one mesh and material collapse into one instanced draw, and
+// what lies behind the camera or beyond its layer's distance is culled.
+TEST_F(RendererTest, InstancesAndCulling) {
+    Mesh box(MakeBox({1, 1, 1}));
+    Material grey;
+    RenderView view;
+    view.position = {0, 2, -10};
+    view.layerCullDistances[3] = 20.0f;
+    renderer->SetQuality({.shadowMapSize = 0});
+    renderer->BeginFrame(view, kWidth, kHeight);
+    for (int i = 0; i < 50; ++i) {
+        renderer->Draw(box, grey,
+                       glm::translate(glm::mat4(1.0f), {(i % 10) - 5.0f, 0, i / 10 * 2.0f}));
+    }
+    renderer->Draw(box, grey, glm::translate(glm::mat4(1.0f), {0, 0, -30}));  // behind
+    renderer->Draw(box, grey, glm::translate(glm::mat4(1.0f), {0, 0, 40}), {.layer = 3});
+    renderer->Draw(box, grey, glm::translate(glm::mat4(1.0f), {0, 0, 5}), {.layer = 3});
+    renderer->EndFrame();
+    const RenderStats& stats = renderer->Stats();
+    EXPECT_EQ(stats.instances, 51);
+    EXPECT_EQ(stats.culled, 2);
+    EXPECT_EQ(stats.drawCalls, 2);  // the boxes, then the sky
+}
+
+// A per-draw colour override changes that draw only.
+TEST_F(RendererTest, OverridesColourPerDraw) {
+    Mesh box(MakeBox({3, 3, 3}));
+    Material white{.baseColour = {1, 1, 1, 1}, .unlit = true};
+    RenderView view;
+    view.position = {0, 0, -10};
+    view.aspect = static_cast<float>(kWidth) / kHeight;
+    renderer->SetQuality({.shadowMapSize = 0});
+    renderer->BeginFrame(view, kWidth, kHeight);
+    DrawOptions green;
+    green.overrides.baseColour = glm::vec4(0, 1, 0, 1);
+    renderer->Draw(box, white, glm::translate(glm::mat4(1.0f), {-3, 0, 0}), green);
+    renderer->Draw(box, white, glm::translate(glm::mat4(1.0f), {3, 0, 0}));
+    renderer->EndFrame();
+    Image shot = renderer->Screenshot();
+    const glm::vec4 left = shot.Mean(PixelOf(view, {-3, 0, -1.5f}).x - 1, kHeight / 2 - 1, 3, 3);
+    const glm::vec4 right = shot.Mean(PixelOf(view, {3, 0, -1.5f}).x - 1, kHeight / 2 - 1, 3, 3);
+    EXPECT_GT(left.g, 0.8f);
+    EXPECT_LT(left.r, 0.2f);
+    EXPECT_GT(right.r, 0.8f);
+    EXPECT_GT(right.g, 0.8f);
+    EXPECT_EQ(white.baseColour, glm::vec4(1, 1, 1, 1));
+}
+
+}  // namespace
+}  // namespace engine
