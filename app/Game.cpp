@@ -1,0 +1,97 @@
+#include "app/Game.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/Options.h"
+#include "app/Register.h"
+#include "app/script/ScriptRunner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/System.h"
+#include "engine/scene/Runtime.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFirstScenes[] = {"FirstScene", "MainMenu", "City", "ProvingGround"};
+
+std::string FirstScene(const Options& options) {
+    if (!options.scene.empty()) return options.scene;
+    for (const char* scene : kFirstScenes)
+        if (engine::SceneManager::SceneExists(scene)) return scene;
+    return {};
+}
+
+bool OpenProfile(const Options& options) {
+    std::filesystem::path folder = options.profile.empty() ? engine::DefaultProfileFolder()
+                                                           : std::filesystem::path(options.profile);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        engine::LogError("[Game] the profile folder '{}' cannot be made: {}", folder.string(),
+                         error.message());
+        return false;
+    }
+    engine::SetProfileFolder(folder);
+    engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(folder / "progress.db"));
+    return true;
+}
+
+int RunScript(engine::Runtime& runtime, const std::string& script) {
+    ScriptRunner runner(runtime, std::cout);
+    bool ok;
+    if (script == "-") {
+        ok = runner.Run(std::cin, true);
+    } else {
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "skarvel: cannot read the script '" << script << "'\n";
+            return 2;
+        }
+        ok = runner.Run(in, false);
+    }
+    std::cout.flush();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv) {
+    Options options;
+    if (auto exit = ParseOptions(argc, argv, options)) return *exit;
+
+    engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BAKED_DIR});
+    engine::Random::Seed(options.seed);
+    if (!options.now.empty()) engine::Clock::StartAt(*engine::Clock::ParseIso(options.now));
+    if (!OpenProfile(options)) return 1;
+
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.headless = options.headless;
+    runtimeOptions.width = options.width;
+    runtimeOptions.height = options.height;
+    runtimeOptions.phone = options.phone;
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.profile = engine::ProfileFolder();
+    engine::Runtime runtime(runtimeOptions);
+    if (!runtime.Open()) return 1;
+    AddRuntimeState(runtime);
+    RegisterAllTypes(runtime);
+
+    std::string first = FirstScene(options);
+    if (first.empty() || !engine::SceneManager::LoadScene(first)) {
+        std::cerr << "skarvel: no scene named '" << first << "'\n";
+        return 2;
+    }
+    if (!options.script.empty()) return RunScript(runtime, options.script);
+    while (!runtime.QuitRequested() && !engine::QuitRequested())
+        runtime.RunFrame();
+    return 0;
+}
+
+}  // namespace app
