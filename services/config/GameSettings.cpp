@@ -1,0 +1,99 @@
+#include "services/config/GameSettings.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Resources.h"
+#include "services/ServiceHooks.h"
+
+namespace services {
+
+std::string StoreSettings::FullGameVersion() const {
+    return GameVersion + " (" + BundleVersion + ")";
+}
+
+void StoreSettings::Fields(engine::FieldList& field) {
+    field("GameVersion", GameVersion);
+    field("BundleVersion", BundleVersion);
+}
+
+std::string NewGuid() {
+    static std::random_device device;
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    unsigned char b[16];
+    for (auto& v : b)
+        v = static_cast<unsigned char>(byte(device));
+    b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4
+    b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // variant 1
+    std::string out;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        out += fmt::format("{:02x}", b[i]);
+    }
+    return out;
+}
+
+std::string ConfigurationSettings::GetDeviceId() const {
+    std::string device = Hooks().deviceId ? Hooks().deviceId() : std::string("local-device");
+    switch (Authorization) {
+        case AuthorizationType::AlwaysNewAccount:
+            return device + "_" + NewGuid();
+        case AuthorizationType::CustomId:
+            return CustomId;
+        default:
+            return device;
+    }
+}
+
+void ConfigurationSettings::Fields(engine::FieldList& field) {
+    field("AuthorizationType", Authorization);
+    field("CustomId", CustomId);
+}
+
+std::shared_ptr<GameSettings> GameSettings::Instance() {
+    if (engine::Resources::Find("GameSettings", ".json")) {
+        if (auto loaded = engine::Resources::Load<GameSettings>("GameSettings")) return loaded;
+    }
+    static std::shared_ptr<GameSettings> defaults = std::make_shared<GameSettings>();
+    return defaults;
+}
+
+const StoreSettings& GameSettings::ActiveStoreSettings() const {
+    switch (Store) {
+        case StoreNumber::GooglePlay:
+            return GooglePlayStoreSettings;
+        case StoreNumber::IOS:
+            return IosStoreSettings;
+        case StoreNumber::EngineEditor:
+            return EngineEditorStoreSettings;
+        default:
+            return UnknownStoreSettings;
+    }
+}
+
+const ConfigurationSettings& GameSettings::ActiveConfigurationSettings() const {
+    switch (Configuration) {
+        case ConfigurationType::Test:
+            return TestConfigurationSettings;
+        case ConfigurationType::Release:
+            return ReleaseConfigurationSettings;
+        default:
+            return UnknownConfigurationSettings;
+    }
+}
+
+void GameSettings::Fields(engine::FieldList& field) {
+    field("Store", Store);
+    field("Configuration", Configuration);
+    field("EngineEditorStoreSettings", EngineEditorStoreSettings);
+    field("GooglePlayStoreSettings", GooglePlayStoreSettings);
+    field("IosStoreSettings", IosStoreSettings);
+    field("UnknownStoreSettings", UnknownStoreSettings);
+    field("ReleaseConfigurationSettings", ReleaseConfigurationSettings);
+    field("TestConfigurationSettings", TestConfigurationSettings);
+    field("UnknownConfigurationSettings", UnknownConfigurationSettings);
+}
+
+}  // namespace services
