@@ -1,0 +1,24 @@
+#pragma once
+// Meshes by resource path: baked ".mesh" files under the content roots, and
+// built-in shapes ("builtin/box", "builtin/sphere", "builtin/cylinder",
+// "builtin/plane", each of unit size). Loaded once and shared.
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshLibrary {
+public:
+    /// The shared mesh at a path; null, with the reason logged, when there is none.
+    static MeshPtr Load(std::string_view path);
+    /// A private copy, for meshes that are edited at run time (dents).
+    static MeshPtr LoadCopy(std::string_view path);
+
+    static bool Write(const std::filesystem::path& file, const MeshData& data);
+    static bool Read(const std::filesystem::path& file, MeshData& data);
+};
+
+}  // namespace engine

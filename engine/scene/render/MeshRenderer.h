@@ -1,0 +1,53 @@
+#pragma once
+// Draws a mesh at its object with one material. The mesh comes from a
+// resource path, or is set at run time (a dented body edits its own copy).
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Aabb.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/render/MaterialDesc.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    std::string Mesh;  // resource path
+    MaterialDesc Material;
+    bool CastShadows = true;
+    bool EditableMesh = false;  // takes a private copy that may be edited
+
+    void Fields(FieldList& field) override {
+        field("Mesh", Mesh);
+        field("Material", Material);
+        field("CastShadows", CastShadows);
+        field("EditableMesh", EditableMesh);
+    }
+
+    MeshPtr GetMesh();
+    void SetMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    /// The material this renderer draws with; edits show from the next frame.
+    engine::Material& GetMaterial();
+    void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
+    void SetColourOverride(std::optional<glm::vec4> colour) { overrides_.baseColour = colour; }
+    void SetEmissionOverride(std::optional<glm::vec3> emission) { overrides_.emission = emission; }
+    const MaterialOverrides& Overrides() const { return overrides_; }
+
+    /// World-space bounds of the mesh as last drawn.
+    Aabb WorldBounds();
+    /// Whether the main camera saw it in the last drawn frame.
+    bool IsVisible() const { return visible_; }
+    void SetVisibleThisFrame(bool visible) { visible_ = visible; }
+
+private:
+    void Awake() override;
+
+    MeshPtr mesh_;
+    MaterialPtr material_;
+    MaterialOverrides overrides_;
+    bool visible_ = false;
+};
+
+}  // namespace engine

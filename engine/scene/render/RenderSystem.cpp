@@ -1,0 +1,104 @@
+#include "engine/scene/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/render/Camera.h"
+#include "engine/scene/render/Light.h"
+#include "engine/scene/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+RenderSystem* gSystem = nullptr;
+
+void SubmitLights(World& world, Renderer& renderer) {
+    Environment& environment = renderer.GetEnvironment();
+    for (Light* light : world.FindObjectsOfType<Light>()) {
+        const Transform& t = light->GetTransform();
+        glm::vec3 colour(light->Colour.r, light->Colour.g, light->Colour.b);
+        if (light->Type == Light::Kind::Directional) {
+            environment.sun.direction = t.Forward();
+            environment.sun.colour = colour;
+            environment.sun.intensity = light->Intensity;
+            environment.sun.shadows = light->Shadows;
+            continue;
+        }
+        LocalLight local;
+        local.type =
+            light->Type == Light::Kind::Spot ? LocalLight::Type::Spot : LocalLight::Type::Point;
+        local.position = t.Position();
+        local.direction = t.Forward();
+        local.colour = colour;
+        local.intensity = light->Intensity;
+        local.range = light->Range;
+        local.outerAngle = light->SpotAngle * 0.5f;
+        local.innerAngle = local.outerAngle * 0.7f;
+        renderer.AddLight(local);
+    }
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime) {
+    gSystem = this;
+}
+
+RenderSystem::~RenderSystem() {
+    if (gSystem == this) gSystem = nullptr;
+}
+
+RenderSystem* RenderSystem::Get() {
+    return gSystem;
+}
+
+void RenderSystem::SetQuality(const QualitySettings& quality) {
+    quality_ = quality;
+    if (renderer_) renderer_->SetQuality(quality);
+}
+
+int RenderSystem::AddSubmitter(Submitter submit) {
+    submitters_.emplace_back(nextSubmitter_, std::move(submit));
+    return nextSubmitter_++;
+}
+
+void RenderSystem::RemoveSubmitter(int id) {
+    std::erase_if(submitters_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::Draw(int width, int height) {
+    if (failed_) return;
+    if (!renderer_) {
+        renderer_ = Renderer::Create();
+        if (!renderer_) {
+            failed_ = true;
+            LogError("[RenderSystem] the renderer could not start; nothing will be drawn");
+            return;
+        }
+        renderer_->SetQuality(quality_);
+    }
+    World& world = runtime_.GetWorld();
+    Camera* camera = Camera::Main();
+    RenderView view =
+        camera ? camera->View(float(width) / float(std::max(1, height))) : RenderView{};
+    renderer_->BeginFrame(view, width, height);
+    SubmitLights(world, *renderer_);
+    Frustum frustum = view.GetFrustum();
+    for (MeshRenderer* mesh : world.FindObjectsOfType<MeshRenderer>()) {
+        MeshPtr data = mesh->GetMesh();
+        if (!data) continue;
+        glm::mat4 model = mesh->GetTransform().LocalToWorld();
+        mesh->SetVisibleThisFrame(frustum.Intersects(data->Bounds().Transformed(model)));
+        DrawOptions options;
+        options.layer = mesh->GetObject().layer;
+        options.castsShadows = mesh->CastShadows;
+        options.overrides = mesh->Overrides();
+        renderer_->Draw(*data, mesh->GetMaterial(), model, options);
+    }
+    auto submitters = submitters_;
+    for (auto& [id, submit] : submitters)
+        submit(*renderer_);
+    renderer_->EndFrame();
+    const RenderStats& stats = renderer_->Stats();
+    runtime_.AddDrawStats(stats.drawCalls, stats.triangles);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Draws the world each frame: the main camera's view, the sun and lamps, and
+// every enabled mesh renderer at its object. Other systems (the UI) draw after
+// it. Keeps the frame's draw figures for the state.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Quality.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+class Renderer;
+
+class RenderSystem : public RuntimeSystem {
+public:
+    explicit RenderSystem(Runtime& runtime);
+    ~RenderSystem() override;
+
+    static RenderSystem* Get();
+
+    void Draw(int width, int height) override;
+    /// The renderer, made on the first draw; null before it or when the driver failed.
+    Renderer* GetRenderer() { return renderer_.get(); }
+    void SetQuality(const QualitySettings& quality);
+    const QualitySettings& Quality() const { return quality_; }
+
+    /// Extra submissions (particles, trails, flares) run inside each frame.
+    using Submitter = std::function<void(Renderer&)>;
+    int AddSubmitter(Submitter submit);
+    void RemoveSubmitter(int id);
+
+private:
+    Runtime& runtime_;
+    std::unique_ptr<Renderer> renderer_;
+    QualitySettings quality_;
+    bool failed_ = false;
+    std::vector<std::pair<int, Submitter>> submitters_;
+    int nextSubmitter_ = 1;
+};
+
+}  // namespace engine
