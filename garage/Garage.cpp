@@ -5,9 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "vehicle/catalogue/CarStorageNew.h"
-#include "vehicle/core/PlayerStore.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ void Save() {
         if (!text.empty()) text += ';';
         text += car.Serialize();
     }
-    Tovr::PlayerStore().SetString(Garage::CARS, text);
+    engine::PlayerPrefs::SetString(Garage::CARS, text);
 }
 
 // Keeps every record that reads, drops only those that do not, and always
@@ -58,25 +57,25 @@ int FirstDrivableCar() {
 }
 
 void Load() {
-    auto& store = Tovr::PlayerStore();
-    if (!store.HasKey(Garage::CARS)) {
-        store.SetString(Garage::CARS, CarDataNew::Car(Garage::DEFAULT_CAR_ID).Serialize());
-        store.SetInt(Garage::CURRENT_CAR, Garage::DEFAULT_CAR_ID);
+    if (!engine::PlayerPrefs::HasKey(Garage::CARS)) {
+        engine::PlayerPrefs::SetString(Garage::CARS,
+                                       CarDataNew::Car(Garage::DEFAULT_CAR_ID).Serialize());
+        engine::PlayerPrefs::SetInt(Garage::CURRENT_CAR, Garage::DEFAULT_CAR_ID);
     }
-    ReadCars(store.GetString(Garage::CARS));
+    ReadCars(engine::PlayerPrefs::GetString(Garage::CARS));
     if (FirstDrivableCar() < 0) {
         engine::LogWarning("[Garage::Load] No drivable car owned; giving car {}",
                            Garage::DEFAULT_CAR_ID);
         state->cars.emplace_back(Garage::DEFAULT_CAR_ID);
         Save();
     }
-    int current = store.GetInt(Garage::CURRENT_CAR, Garage::DEFAULT_CAR_ID);
+    int current = engine::PlayerPrefs::GetInt(Garage::CURRENT_CAR, Garage::DEFAULT_CAR_ID);
     if (!Garage::IsHaveCar(current) || !InCatalogue(current)) {
         int fallback = FirstDrivableCar();
         engine::LogWarning("[Garage::Load] Current car {} is not a drivable owned car; using {}",
                            current, fallback);
         current = fallback;
-        store.SetInt(Garage::CURRENT_CAR, current);
+        engine::PlayerPrefs::SetInt(Garage::CURRENT_CAR, current);
     }
     state->currentCarId = current;
 }
@@ -109,7 +108,7 @@ void Garage::AddCar(int carId) {
 
 void Garage::SelectCar(int carId) {
     Loaded().currentCarId = carId;
-    Tovr::PlayerStore().SetInt(CURRENT_CAR, carId);
+    engine::PlayerPrefs::SetInt(CURRENT_CAR, carId);
 }
 
 bool Garage::IsHaveCar(int carId) {

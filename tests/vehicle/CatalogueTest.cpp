@@ -47,7 +47,7 @@ TEST_F(CatalogueTest, CurrentCarFallsBackWhenTheGarageNamesAnUnknownCar) {
     EXPECT_EQ(CarStorageNew::Instance().CurrentCarData()->Id, 8);
     engine::ResetStatics();
     Tovr::RegisterVehicleTypes();
-    Tovr::UsePlayerStore(store.get());
+    engine::PlayerPrefs::Install(store);
     Write("Cars/CarStorageNew.json", Catalogue({3}));
     engine::Resources::ClearCache();
     EXPECT_EQ(CarStorageNew::Instance().CurrentCarData()->Id, 3);

@@ -11,9 +11,9 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Prefs.h"
 #include "vehicle/Register.h"
-#include "vehicle/core/PlayerStore.h"
 
 class VehicleDataTest : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
         OpenStore();
     }
     void TearDown() override {
-        Tovr::UsePlayerStore(nullptr);
+        engine::PlayerPrefs::Install(nullptr);
         store.reset();
         engine::ResetStatics();
         std::filesystem::remove_all(dir);
@@ -37,10 +37,10 @@ protected:
 
     /// Opens the store file again, as a restarted game would.
     void OpenStore() {
-        Tovr::UsePlayerStore(nullptr);
+        engine::PlayerPrefs::Install(nullptr);
         store.reset();
-        store = std::make_unique<engine::Prefs>(dir / "prefs.db");
-        Tovr::UsePlayerStore(store.get());
+        store = std::make_shared<engine::Prefs>(dir / "prefs.db");
+        engine::PlayerPrefs::Install(store);
     }
 
     void Write(const std::string& path, const std::string& text) {
@@ -75,5 +75,5 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::unique_ptr<engine::Prefs> store;
+    std::shared_ptr<engine::Prefs> store;
 };

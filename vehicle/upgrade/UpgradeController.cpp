@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Prefs.h"
-#include "vehicle/core/PlayerStore.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace Upgrade {
 
@@ -28,7 +27,7 @@ std::string UpgradeController::GetKey(UpgradeType type, int carId) {
 }
 
 int UpgradeController::GetLevel(UpgradeType type, int carId) {
-    return Tovr::PlayerStore().GetInt(GetKey(type, carId), DEFAULT_LEVEL);
+    return engine::PlayerPrefs::GetInt(GetKey(type, carId), DEFAULT_LEVEL);
 }
 
 LevelsSet UpgradeController::GetLevelsSet(int carId) {
@@ -39,7 +38,7 @@ LevelsSet UpgradeController::GetLevelsSet(int carId) {
 }
 
 void UpgradeController::Buy(UpgradeType type, int carId, int level) {
-    Tovr::PlayerStore().SetInt(GetKey(type, carId), level);
+    engine::PlayerPrefs::SetInt(GetKey(type, carId), level);
 }
 
 int UpgradeController::Limit(int value) {
