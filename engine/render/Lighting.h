@@ -7,9 +7,8 @@
 namespace engine {
 
 struct Sun {
-    glm::vec3 direction =
-        glm::normalize(glm::vec3(-0.55f, -0.42f, 0.72f));  // the way light travels
-    glm::vec3 colour{1.0f, 0.84f, 0.62f};                  // sRGB
+    glm::vec3 direction = glm::normalize(glm::vec3(0.32f, -0.6f, 0.72f));  // the way light travels
+    glm::vec3 colour{1.0f, 0.87f, 0.68f};                                  // sRGB
     float intensity = 2.6f;
     bool shadows = true;
 };
@@ -17,10 +16,10 @@ struct Sun {
 /// Sky gradient, ambient light and haze; colours are sRGB.
 struct Environment {
     Sun sun;
-    glm::vec3 zenith{0.28f, 0.48f, 0.80f};
-    glm::vec3 horizon{0.84f, 0.80f, 0.74f};
+    glm::vec3 zenith{0.25f, 0.45f, 0.80f};
+    glm::vec3 horizon{0.80f, 0.80f, 0.78f};
     glm::vec3 ground{0.36f, 0.34f, 0.32f};
-    float ambientIntensity = 1.0f;
+    float ambientIntensity = 1.25f;
     glm::vec3 fogColour{0.80f, 0.77f, 0.72f};
     float fogDensity = 0.0035f;   // per metre, exponential
     float fogStart = 20.0f;       // metres of clear air before haze begins

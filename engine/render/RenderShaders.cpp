@@ -22,7 +22,8 @@ uniform float uExposure;
 
 vec3 SkyColour(vec3 dir) {
     float y = dir.y;
-    vec3 up = mix(uHorizon, uZenith, pow(clamp(y, 0.0, 1.0), 0.55));
+    float rise = 1.0 - clamp(y, 0.0, 1.0);
+    vec3 up = mix(uHorizon, uZenith, 1.0 - rise * rise * rise);
     vec3 down = mix(uHorizon, uGround, clamp(-y * 4.0, 0.0, 1.0));
     vec3 c = y >= 0.0 ? up : down;
     float s = max(dot(dir, uSunDir), 0.0);
@@ -155,7 +156,7 @@ void main() {
     float norm = (power + 8.0) / 25.13;
 
     // Hemisphere ambient: cool from the sky above, warm bounce from below.
-    vec3 skyLight = mix(uHorizon, uZenith, 0.6);
+    vec3 skyLight = mix(uHorizon, uZenith, 0.45);
     vec3 ambient = mix(uGround, skyLight, n.y * 0.5 + 0.5) * uAmbient;
     vec3 h = normalize(uSunDir + v);
     vec3 sunSpec = fresnel * norm * pow(max(dot(n, h), 0.0), power);
@@ -181,7 +182,7 @@ void main() {
     // Sky reflection: paint and glass show the sky, strongest at grazing angles.
     float mirror = clamp(uReflectivity + uMetallic * uGloss, 0.0, 1.0);
     vec3 sky = SkyColour(reflect(-v, n));
-    vec3 reflection = sky * fresnel * mirror * mix(1.0, shadow, 0.5);
+    vec3 reflection = sky * (fresnel * mirror + uReflectivity * 0.12) * mix(1.0, shadow, 0.5);
     colour += reflection + emission;
     colour = ApplyFog(colour, vWorld);
     float alpha = clamp(base.a + dot(reflection, vec3(0.33)) * (1.0 - base.a), 0.0, 1.0);

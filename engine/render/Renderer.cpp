@@ -424,7 +424,8 @@ void Renderer::DrawGroups(std::vector<const DrawItem*>& items, bool depthOnly) {
         const auto indices = static_cast<GLsizei>(head.mesh->Data().indices.size());
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
         ++stats_.drawCalls;
-        stats_.triangles += static_cast<long long>(head.mesh->TriangleCount()) * count;
+        const long long triangles = static_cast<long long>(head.mesh->TriangleCount()) * count;
+        (depthOnly ? stats_.shadowTriangles : stats_.triangles) += triangles;
         first = last;
     }
 }
@@ -527,6 +528,10 @@ void Renderer::ResolveTarget() {
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Finish() const {
+    glFinish();
 }
 
 Image Renderer::Screenshot() const {

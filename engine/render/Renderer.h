@@ -34,10 +34,11 @@ struct DrawOptions {
 };
 
 struct RenderStats {
-    int drawCalls = 0;  // every glDraw call, shadow pass included
-    long long triangles = 0;
-    int instances = 0;  // mesh draws that were visible
-    int culled = 0;     // mesh draws skipped by frustum or distance
+    int drawCalls = 0;              // every glDraw call, shadow pass included
+    long long triangles = 0;        // drawn into the frame
+    long long shadowTriangles = 0;  // drawn into the sun's shadow map
+    int instances = 0;              // mesh draws that were visible
+    int culled = 0;                 // mesh draws skipped by frustum or distance
     int shadowCasters = 0;
     int lights = 0;  // local lights in view
     int particles = 0;
@@ -85,6 +86,8 @@ public:
     const RenderStats& Stats() const { return stats_; }
     /// The default framebuffer as it is now.
     Image Screenshot() const;
+    /// Waits until the GPU has drawn everything; for timing.
+    void Finish() const;
 
 private:
     struct Programs;
