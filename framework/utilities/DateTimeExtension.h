@@ -1,0 +1,31 @@
+#pragma once
+// Calendar helpers. Dates are wall-clock times without a time zone: a local
+// date and time stays local, a UTC one stays UTC.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+using TimeSpan = std::chrono::milliseconds;
+
+class DateTimeExtension {
+public:
+    /// 1970-01-01 00:00:00.
+    static DateTime EpochStart() { return DateTime{}; }
+    /// The current local date and time (the `--now` clock when the app set one).
+    static DateTime Now();
+    /// Moves the clock: Now() returns `now` plus the real time passed since.
+    static void SetNow(DateTime now);
+
+    /// Whole milliseconds from the epoch to `date`, on `date`'s own clock.
+    static int64_t ToUnixTime(DateTime date);
+    /// The epoch plus that many seconds.
+    static DateTime FromUnixTime(int64_t seconds);
+    /// The same year and day of the year as Now().
+    static bool IsToday(DateTime date);
+    static bool IsDateInRange(DateTime date, DateTime start, DateTime end);
+    /// "hh:mm:ss", or "D DAYS hh:mm:ss" when the span holds whole days.
+    static std::string TimeSpanToString(TimeSpan span);
+    static std::string TimeSpanToString(int seconds);
+};

@@ -1,0 +1,26 @@
+#include "framework/utilities/Trigger.h"
+
+#include "engine/core/Object.h"
+#include "framework/utilities/Consts.h"
+#include "framework/utilities/Extensions.h"
+
+bool Trigger::Passes(const engine::Object& other) const {
+    return MaskExtentions::LayerInMask(_layers, other.layer) &&
+           other.tag != Consts::Tags::TRAFFIC_CAR;
+}
+
+void Trigger::Report(Phase phase, engine::Collider& collider,
+                     const engine::Object& colliderObject) {
+    if (!Passes(colliderObject)) return;
+    switch (phase) {
+        case Phase::Enter:
+            OnEnter.Raise(collider);
+            break;
+        case Phase::Stay:
+            OnStay.Raise(collider);
+            break;
+        case Phase::Exit:
+            OnExit.Raise(collider);
+            break;
+    }
+}
