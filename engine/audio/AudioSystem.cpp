@@ -9,9 +9,10 @@ namespace engine {
 
 namespace {
 
-// Every live system, so that a dying clip can be dropped from each device.
+// Every live system, so that a dying clip can be dropped from each device. Never
+// destroyed: a clip held by another static may die after this list would have.
 std::vector<AudioSystem*>& LiveSystems() {
-    static std::vector<AudioSystem*> systems;
+    static auto& systems = *new std::vector<AudioSystem*>;
     return systems;
 }
 
