@@ -29,6 +29,7 @@ struct Loopback {
     explicit Loopback(std::unique_ptr<httplib::Server> s = std::make_unique<httplib::Server>())
         : server(std::move(s)) {}
     void Start() {
+        server->set_tcp_nodelay(true);
         port = server->bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server->listen_after_bind(); });
         while (!server->is_running())
