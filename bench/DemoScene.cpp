@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
 #include <random>
 
 namespace demo {
@@ -58,7 +59,7 @@ Image FacadeTile() {
 
 }  // namespace
 
-DemoScene::DemoScene(int cars, int trees)
+DemoScene::DemoScene(int cars, int trees, float detail)
     : exhaust_(ParticleSettings{.rate = 30,
                                 .lifetime = 2.2f,
                                 .speed = 0.8f,
@@ -101,9 +102,10 @@ DemoScene::DemoScene(int cars, int trees)
     skid_ = std::make_shared<Material>(
         Material{.name = "skid", .baseColour = {1, 1, 1, 1}, .blend = BlendMode::Transparent});
 
-    carBody_ = std::make_shared<Mesh>(MakeSphere(1.0f, 24, 16));
-    carCabin_ = std::make_shared<Mesh>(MakeSphere(1.0f, 16, 10));
-    MeshData wheel = MakeCylinder(0.34f, 0.26f, 16);
+    auto segments = [&](int n) { return std::max(3, static_cast<int>(std::lround(n * detail))); };
+    carBody_ = std::make_shared<Mesh>(MakeSphere(1.0f, segments(24), segments(16)));
+    carCabin_ = std::make_shared<Mesh>(MakeSphere(1.0f, segments(16), segments(10)));
+    MeshData wheel = MakeCylinder(0.34f, 0.26f, segments(16));
     for (auto& p : wheel.positions)
         p = glm::vec3(p.y, p.x, p.z);  // axle along x
     for (auto& n : wheel.normals)
@@ -112,7 +114,7 @@ DemoScene::DemoScene(int cars, int trees)
         std::swap(wheel.indices[i + 1], wheel.indices[i + 2]);
     wheel_ = std::make_shared<Mesh>(std::move(wheel));
     trunk_ = std::make_shared<Mesh>(MakeCylinder(0.16f, 2.4f, 8));
-    crown_ = std::make_shared<Mesh>(MakeSphere(1.0f, 14, 10));
+    crown_ = std::make_shared<Mesh>(MakeSphere(1.0f, segments(14), segments(10)));
     crownLods_.Add(crown_, 0.05f);
     crownLods_.Add(std::make_shared<Mesh>(MakeSphere(1.0f, 7, 5)), 0.0f);
     lampPost_ = std::make_shared<Mesh>(MakeCylinder(0.08f, 5.0f, 8));

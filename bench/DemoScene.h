@@ -18,8 +18,9 @@ namespace demo {
 
 class DemoScene {
 public:
-    /// Needs a current GL context (for the font atlas and textures).
-    DemoScene(int cars, int trees);
+    /// Needs a current GL context (for the font atlas and textures). `detail`
+    /// multiplies the segments of every rounded shape.
+    DemoScene(int cars, int trees, float detail = 1.0f);
 
     engine::RenderView View(int width, int height) const;
     /// Advances the effects by `dt` seconds.

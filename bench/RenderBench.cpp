@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -50,18 +51,17 @@ long long DrawFrame(Renderer& renderer, demo::DemoScene& scene) {
     return renderer.Stats().triangles;
 }
 
-// Grows the street until the frame draws about the budget's triangles.
+// Refines the rounded shapes until the frame draws about the budget's triangles.
 std::unique_ptr<demo::DemoScene> SceneFor(Renderer& renderer, long long target) {
-    double scale = 1.0;
+    double detail = 1.0;
     std::unique_ptr<demo::DemoScene> scene;
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        const int cars = static_cast<int>(8 * scale), trees = static_cast<int>(24 * scale);
-        scene = std::make_unique<demo::DemoScene>(cars, trees);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        scene = std::make_unique<demo::DemoScene>(24, 60, static_cast<float>(detail));
         const long long drawn = DrawFrame(renderer, *scene);
         const double ratio =
             static_cast<double>(target) / static_cast<double>(std::max(drawn, 1LL));
         if (ratio > 0.97 && ratio < 1.03) break;
-        scale *= ratio;
+        detail *= std::sqrt(ratio);  // triangles grow with the square of the segments
     }
     return scene;
 }

@@ -39,20 +39,22 @@ void MeshData::Append(const MeshData& other, const glm::mat4& transform) {
 }
 
 void MeshData::ComputeNormals() {
-    normals.assign(positions.size(), glm::vec3(0.0f));
+    std::vector<glm::vec3> sums(positions.size(), glm::vec3(0.0f));
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         // Front faces wind counter-clockwise on screen, which in this left-handed
         // frame puts the outward normal along (c - a) x (b - a). Its length is
         // twice the area, so big triangles weigh more.
         glm::vec3 face = glm::cross(positions[c] - positions[a], positions[b] - positions[a]);
-        normals[a] += face;
-        normals[b] += face;
-        normals[c] += face;
+        sums[a] += face;
+        sums[b] += face;
+        sums[c] += face;
     }
-    for (auto& normal : normals) {
-        float length = glm::length(normal);
-        normal = length > 1e-12f ? normal / length : glm::vec3(0, 1, 0);
+    // A vertex that only degenerate triangles touch (a sphere's pole) keeps its normal.
+    normals.resize(positions.size(), glm::vec3(0, 1, 0));
+    for (size_t i = 0; i < sums.size(); ++i) {
+        const float length = glm::length(sums[i]);
+        if (length > 1e-12f) normals[i] = sums[i] / length;
     }
 }
 

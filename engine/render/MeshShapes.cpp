@@ -49,11 +49,13 @@ MeshData MakePlane(float sizeX, float sizeZ, int cells) {
 MeshData MakeSphere(float radius, int segments, int rings) {
     MeshData m;
     for (int r = 0; r <= rings; ++r) {
-        float phi = glm::pi<float>() * r / rings;
+        const float phi = glm::pi<float>() * r / rings;
+        // Exact poles, so the triangles that meet there are exactly degenerate.
+        const float ring = (r == 0 || r == rings) ? 0.0f : glm::sin(phi);
+        const float height = r == 0 ? 1.0f : r == rings ? -1.0f : glm::cos(phi);
         for (int s = 0; s <= segments; ++s) {
             float theta = glm::two_pi<float>() * s / segments;
-            glm::vec3 n(glm::sin(phi) * glm::cos(theta), glm::cos(phi),
-                        glm::sin(phi) * glm::sin(theta));
+            glm::vec3 n(ring * glm::cos(theta), height, ring * glm::sin(theta));
             m.positions.push_back(n * radius);
             m.normals.push_back(n);
             m.uvs.push_back({static_cast<float>(s) / segments, static_cast<float>(r) / rings});

@@ -104,7 +104,6 @@ uniform float uMetallic;
 uniform float uGloss;
 uniform float uReflectivity;
 uniform vec3 uEmission;
-uniform int uCutout;
 uniform int uUnlit;
 uniform float uAmbient;
 
@@ -137,7 +136,9 @@ float Shadow() {
 
 void main() {
     vec4 base = uBaseColour * vColour * texture(uTexture, vUv);
-    if (uCutout == 1 && base.a < 0.5) discard;
+#ifdef CUTOUT
+    if (base.a < 0.5) discard;
+#endif
     vec3 emission = uEmission + vEmission;
     if (uUnlit == 1) {
         outColour = vec4(ToDisplay(base.rgb + emission), base.a);
@@ -181,8 +182,11 @@ void main() {
 
     // Sky reflection: paint and glass show the sky, strongest at grazing angles.
     float mirror = clamp(uReflectivity + uMetallic * uGloss, 0.0, 1.0);
-    vec3 sky = SkyColour(reflect(-v, n));
-    vec3 reflection = sky * (fresnel * mirror + uReflectivity * 0.12) * mix(1.0, shadow, 0.5);
+    vec3 reflection = vec3(0.0);
+    if (mirror > 0.0) {
+        vec3 sky = SkyColour(reflect(-v, n));
+        reflection = sky * (fresnel * mirror + uReflectivity * 0.12) * mix(1.0, shadow, 0.5);
+    }
     colour += reflection + emission;
     colour = ApplyFog(colour, vWorld);
     float alpha = clamp(base.a + dot(reflection, vec3(0.33)) * (1.0 - base.a), 0.0, 1.0);

@@ -39,7 +39,8 @@ struct Instance {
 }  // namespace
 
 struct Renderer::Programs {
-    ShaderProgram lit, depth, sky;
+    ShaderProgram lit, cutout, depth, sky;
+    ShaderProgram* current = nullptr;  // the lit variant in use
 };
 
 struct Renderer::DrawItem {
@@ -51,7 +52,8 @@ struct Renderer::DrawItem {
     Aabb bounds;
     int layer = 0;
     bool castsShadows = true;
-    float distance = 0.0f;  // from the camera, for sorting
+    float distance = 0.0f;  // from the camera to the centre, for sorting transparency
+    float nearest = 0.0f;   // from the camera to the box, for drawing near to far
 };
 
 struct Renderer::Flare {
@@ -110,7 +112,11 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
 bool Renderer::Build() {
     programs_ = std::make_unique<Programs>();
+    // Discarding texels costs every draw its early depth test, so only the
+    // cutout variant does it.
     if (!programs_->lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
+        !programs_->cutout.Build("cutout", shaders::kLitVertex, shaders::kLitFragment,
+                                 "#define CUTOUT 1") ||
         !programs_->depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
         !programs_->sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) {
         LogError("The renderer cannot start: its shaders do not build on this driver");
@@ -221,8 +227,8 @@ void Renderer::CullItems(const RenderView& view) {
     const Frustum frustum = view.GetFrustum();
     for (auto& item : items_) {
         item.distance = glm::length(item.bounds.Center() - view.position);
-        if (item.bounds.Distance(view.position) > view.CullDistance(item.layer) ||
-            !frustum.Intersects(item.bounds)) {
+        item.nearest = item.bounds.Distance(view.position);
+        if (item.nearest > view.CullDistance(item.layer) || !frustum.Intersects(item.bounds)) {
             ++stats_.culled;
             continue;
         }
@@ -298,26 +304,26 @@ void Renderer::SetFrameUniforms(const RenderView& view) {
     programs_->sky.Set("uInverseViewProj", glm::inverse(view.ViewProjection()));
     effects_->SetAtmosphere(atmosphere);
 
-    ShaderProgram& lit = programs_->lit;
-    atmosphere(lit);
-    lit.Set("uViewProj", view.ViewProjection());
-    lit.Set("uAmbient", env.ambientIntensity);
-    lit.Set("uTexture", kTextureUnitMaterial);
-    lit.Set("uShadowMap", kTextureUnitShadow);
-    lit.Set("uShadows", shadowsThisFrame_ ? (quality_.softShadows ? 2 : 1) : 0);
-    if (shadowsThisFrame_) {
-        lit.Set("uShadowMatrix", shadowMap_->TextureMatrix());
-        lit.Set("uShadowTexel", glm::vec2(1.0f / shadowMap_->Size()));
-        lit.Set("uShadowNormalOffset", shadowMap_->TexelWorldSize() * 1.2f);
-        lit.Set("uShadowFade", kShadowEdgeFade);
-        shadowMap_->BindTexture(kTextureUnitShadow);
-    } else {
-        lit.Set("uShadowMatrix", glm::mat4(0.0f));
-        lit.Set("uShadowNormalOffset", 0.0f);
-        // The sampler still needs a depth texture bound; a 1-texel map would do,
-        // but with shadows off the lookup is skipped entirely.
+    for (ShaderProgram* lit : {&programs_->lit, &programs_->cutout}) {
+        atmosphere(*lit);
+        lit->Set("uViewProj", view.ViewProjection());
+        lit->Set("uAmbient", env.ambientIntensity);
+        lit->Set("uTexture", kTextureUnitMaterial);
+        lit->Set("uShadowMap", kTextureUnitShadow);
+        lit->Set("uShadows", shadowsThisFrame_ ? (quality_.softShadows ? 2 : 1) : 0);
+        if (shadowsThisFrame_) {
+            lit->Set("uShadowMatrix", shadowMap_->TextureMatrix());
+            lit->Set("uShadowTexel", glm::vec2(1.0f / shadowMap_->Size()));
+            lit->Set("uShadowNormalOffset", shadowMap_->TexelWorldSize() * 1.2f);
+            lit->Set("uShadowFade", kShadowEdgeFade);
+        } else {
+            // With shadows off the shader skips the lookup altogether.
+            lit->Set("uShadowMatrix", glm::mat4(0.0f));
+            lit->Set("uShadowNormalOffset", 0.0f);
+        }
+        lit->Set("uLightCount", 0);
     }
-    lit.Set("uLightCount", 0);
+    if (shadowsThisFrame_) shadowMap_->BindTexture(kTextureUnitShadow);
 }
 
 void Renderer::RenderOpaque(const RenderView& view) {
@@ -331,7 +337,7 @@ void Renderer::RenderOpaque(const RenderView& view) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    programs_->lit.Use();
+    programs_->current = nullptr;
     boundMaterial_ = nullptr;
     DrawGroups(opaque_, false);
 }
@@ -357,7 +363,7 @@ void Renderer::RenderTransparent(const RenderView& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    programs_->lit.Use();
+    programs_->current = nullptr;
     boundMaterial_ = nullptr;
     DrawGroups(transparent_, false);
     glDepthMask(GL_TRUE);
@@ -402,45 +408,68 @@ void Renderer::BindInstances(size_t first) {
 void Renderer::DrawGroups(std::vector<const DrawItem*>& items, bool depthOnly) {
     if (items.empty()) return;
     UploadInstances(items);
-    size_t first = 0;
-    while (first < items.size()) {
-        // A run of draws that share mesh and material becomes one instanced draw.
+    // Runs of draws that share mesh and material become one instanced draw each.
+    struct Group {
+        size_t first, last;
+        float nearest;
+    };
+    std::vector<Group> groups;
+    for (size_t first = 0; first < items.size();) {
         size_t last = first + 1;
+        float nearest = items[first]->nearest;
         while (last < items.size() && items[last]->mesh == items[first]->mesh &&
                items[last]->material == items[first]->material) {
+            nearest = glm::min(nearest, items[last]->nearest);
             ++last;
         }
-        const DrawItem& head = *items[first];
-        const auto count = static_cast<GLsizei>(last - first);
+        groups.push_back({first, last, nearest});
+        first = last;
+    }
+    // Opaque groups go near to far, so hidden pixels fail the depth test early;
+    // transparent items arrive already sorted far to near.
+    const bool opaque = !depthOnly && !items.empty() &&
+                        items.front()->material->blend != BlendMode::Transparent &&
+                        items.front()->material->blend != BlendMode::Additive;
+    if (opaque) {
+        std::stable_sort(groups.begin(), groups.end(),
+                         [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    }
+    for (const Group& group : groups) {
+        const DrawItem& head = *items[group.first];
+        const auto count = static_cast<GLsizei>(group.last - group.first);
         if (!depthOnly) {
             ApplyMaterial(*head.material);
             Aabb bounds;
-            for (size_t i = first; i < last; ++i)
+            for (size_t i = group.first; i < group.last; ++i)
                 bounds.Add(items[i]->bounds);
             ChooseLights(bounds);
         }
         head.mesh->Bind();
-        BindInstances(first);
+        BindInstances(group.first);
         const auto indices = static_cast<GLsizei>(head.mesh->Data().indices.size());
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
         ++stats_.drawCalls;
         const long long triangles = static_cast<long long>(head.mesh->TriangleCount()) * count;
         (depthOnly ? stats_.shadowTriangles : stats_.triangles) += triangles;
-        first = last;
     }
 }
 
 void Renderer::ApplyMaterial(const Material& m) {
+    ShaderProgram* program = m.blend == BlendMode::Cutout ? &programs_->cutout : &programs_->lit;
+    if (program != programs_->current) {
+        program->Use();
+        programs_->current = program;
+        boundMaterial_ = nullptr;
+    }
     if (boundMaterial_ == &m) return;
     boundMaterial_ = &m;
-    ShaderProgram& lit = programs_->lit;
+    ShaderProgram& lit = *program;
     lit.Set("uBaseColour", Linear(m.baseColour));
     lit.Set("uUvScale", m.uvScale);
     lit.Set("uMetallic", m.metallic);
     lit.Set("uGloss", m.gloss);
     lit.Set("uReflectivity", m.reflectivity);
     lit.Set("uEmission", Linear(m.emission) * m.emissionIntensity);
-    lit.Set("uCutout", m.blend == BlendMode::Cutout ? 1 : 0);
     lit.Set("uUnlit", m.unlit ? 1 : 0);
     if (m.texture) {
         m.texture->Bind(kTextureUnitMaterial);
@@ -461,7 +490,7 @@ void Renderer::ApplyMaterial(const Material& m) {
 }
 
 void Renderer::ChooseLights(const Aabb& bounds) {
-    ShaderProgram& lit = programs_->lit;
+    ShaderProgram& lit = *programs_->current;
     const int limit = glm::min(quality_.maxLightsPerDraw, kMaxLights);
     if (lights_.empty() || limit <= 0) {
         lit.Set("uLightCount", 0);
