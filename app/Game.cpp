@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Runtime.h"
@@ -80,6 +81,7 @@ int RunGame(int argc, char** argv) {
     runtimeOptions.profile = engine::ProfileFolder();
     engine::Runtime runtime(runtimeOptions);
     if (!runtime.Open()) return 1;
+    if (!options.headless) engine::SetLinkMode(engine::LinkMode::Browser);
     AddRuntimeState(runtime);
     RegisterAllTypes(runtime);
 

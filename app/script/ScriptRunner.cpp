@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Reachability.h"
 #include "engine/scene/Runtime.h"
 
 namespace app {
@@ -91,6 +92,11 @@ std::optional<std::string> ScriptRunner::RunLine(const std::string& raw) {
     if (name == "suspend" || name == "resume") {
         if (!args.empty()) return name + " takes no words";
         name == "suspend" ? runtime_.Suspend() : runtime_.Resume();
+        return std::nullopt;
+    }
+    if (name == "online") {
+        if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return "online takes on|off";
+        engine::Reachability::SetForced(args[0] == "on");
         return std::nullopt;
     }
     if (name == "draw") {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 
@@ -124,6 +125,7 @@ void Runtime::RunFrame() {
     HandleEvents();
     input_.Update(float(real));
     StepClocks(real);
+    Reachability::Update(real);
 
     // Physics steps due for the game time that passed.
     accumulator_ += Time::deltaTime;
@@ -145,6 +147,8 @@ void Runtime::RunFrame() {
     Time::inFixedStep = false;
     Time::deltaTime = frameDelta;
     Time::interpolation = float(accumulator_ / Time::kFixedDeltaTime);
+    for (auto& system : systems_)
+        system->AfterPhysics();
 
     world_.Update();
     TweenRunner::Step(Time::deltaTime, Time::unscaledDeltaTime);

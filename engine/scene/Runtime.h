@@ -36,6 +36,8 @@ class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
     virtual void PhysicsStep(float /*dt*/) {}
+    /// After the frame's physics steps, before Update.
+    virtual void AfterPhysics() {}
     virtual void AfterUpdate() {}
     /// Draws the world and the UI into the current context.
     virtual void Draw(int /*width*/, int /*height*/) {}

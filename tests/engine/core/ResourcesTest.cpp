@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -45,7 +47,8 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResetStatics();
-        dir = std::filesystem::temp_directory_path() / "skarvel-resources-test";
+        dir = std::filesystem::temp_directory_path() /
+              ("skarvel-resources-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         Write("Base.json", R"({"object": {"name": "Car", "components": [{"type": "Motor",
             "power": 90, "gears": [{"ratio": 3.5}], "exhaust": {"ref": "Pipe"}}],

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/Collision.h"
+#include "engine/scene/physics/Physics.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
+#include "engine/scene/physics/WheelCollider.h"
+
+namespace {
+
+// Counts hooks, and can destroy its own object from inside one.
+class Listener : public engine::Component {
+public:
+    int collisions = 0, triggers = 0, exits = 0;
+    bool destroyOnHit = false;
+    float lastImpulse = 0;
+    void OnCollisionEnter(const engine::Collision& c) override {
+        ++collisions;
+        lastImpulse = glm::length(c.impulse);
+        if (destroyOnHit) GetWorld().Destroy(&GetObject());
+    }
+    void OnTriggerEnter(engine::Collider&) override {
+        ++triggers;
+        if (destroyOnHit) GetWorld().Destroy(&GetObject());
+    }
+    void OnTriggerExit(engine::Collider&) override { ++exits; }
+};
+
+class PhysicsSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetStatics();
+        engine::World::SetCurrent(&world);
+        system = std::make_unique<engine::PhysicsSystem>(world);
+        engine::Object* ground = world.CreateObject("Ground");
+        ground->AddComponent<engine::BoxCollider>()->Size = {200, 1, 200};
+        ground->transform.localPosition = {0, -0.5f, 0};
+        ground->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+        ground->GetComponent<engine::BoxCollider>()->SetEnabled(true);  // rebuilt at its size
+    }
+    void TearDown() override {
+        for (engine::Object* root : world.RootObjects())
+            world.DestroyImmediate(root);
+        system.reset();
+        engine::ResetStatics();
+    }
+    void Step(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            engine::Time::frameCount++;
+            engine::Time::time += engine::Time::kFixedDeltaTime;
+            world.FixedStep();
+            system->AfterPhysics();
+            world.Update();
+            world.LateUpdate();
+            world.EndFrame();
+        }
+    }
+    engine::Object* Box(const char* name, glm::vec3 position, float mass = 10) {
+        engine::Object* box = world.CreateObject(name);
+        box->transform.localPosition = position;
+        box->AddComponent<engine::BoxCollider>();
+        box->AddComponent<engine::Rigidbody>()->SetMass(mass);
+        return box;
+    }
+    engine::World world;
+    std::unique_ptr<engine::PhysicsSystem> system;
+};
+
+TEST_F(PhysicsSceneTest, BodiesFallLandAndReportTheImpact) {
+    engine::Object* box = Box("Box", {0, 3, 0});
+    auto* listener = box->AddComponent<Listener>();
+    Step(100);
+    EXPECT_NEAR(box->transform.Position().y, 0.5f, 0.05f);
+    EXPECT_GE(listener->collisions, 1);
+    EXPECT_GT(listener->lastImpulse, 0.0f);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, hit));
+    EXPECT_EQ(hit.rigidbody, box->GetComponent<engine::Rigidbody>());
+    EXPECT_NEAR(hit.point.y, 1.0f, 0.02f);
+}
+
+TEST_F(PhysicsSceneTest, MovingAnObjectTeleportsItsBody) {
+    engine::Object* box = Box("Box", {0, 0.5f, 0});
+    Step(10);
+    box->transform.SetPosition({30, 0.5f, 0});
+    Step(10);
+    EXPECT_NEAR(box->transform.Position().x, 30, 0.05f);
+    EXPECT_NEAR(box->GetComponent<engine::Rigidbody>()->Position().x, 30, 0.05f);
+}
+
+TEST_F(PhysicsSceneTest, DestroyingFromInsideCollisionAndTriggerHooksIsClean) {
+    engine::Object* gate = world.CreateObject("Gate");
+    gate->transform.localPosition = {5, 1, 0};
+    gate->AddComponent<engine::BoxCollider>()->IsTrigger = true;
+    gate->GetComponent<engine::BoxCollider>()->Size = {2, 2, 2};
+    auto* gateListener = gate->AddComponent<Listener>();
+    gateListener->destroyOnHit = true;
+
+    engine::Object* falling = Box("Falling", {0, 2, 6});
+    falling->AddComponent<Listener>()->destroyOnHit = true;
+    engine::Handle<engine::Object> fallingHandle(falling);
+
+    engine::Object* runner = Box("Runner", {-3, 0.55f, 0});
+    Step(5);
+    runner->GetComponent<engine::Rigidbody>()->SetVelocity({14, 0, 0});
+    engine::Handle<engine::Object> gateHandle(gate);
+    Step(120);
+    EXPECT_FALSE(fallingHandle) << "destroyed from its own collision hook";
+    EXPECT_FALSE(gateHandle) << "destroyed from its own trigger hook";
+}
+
+TEST_F(PhysicsSceneTest, WheelsHoldABodyAtItsSpringHeight) {
+    engine::Object* car = world.CreateObject("Car");
+    car->transform.localPosition = {0, 1.0f, 0};
+    auto* collider = car->AddComponent<engine::BoxCollider>();
+    collider->Size = {1.8f, 0.5f, 4.2f};
+    auto* body = car->AddComponent<engine::Rigidbody>();
+    body->Mass = 1300;
+    for (float x : {-0.8f, 0.8f})
+        for (float z : {-1.4f, 1.4f}) {
+            engine::Object* w = world.CreateObject("Wheel", car);
+            w->transform.localPosition = {x, 0.0f, z};
+            auto* wheel = w->AddComponent<engine::WheelCollider>();
+            wheel->Radius = 0.33f;
+            wheel->SuspensionDistance = 0.3f;
+        }
+    body->SetEnabled(false);
+    body->SetEnabled(true);  // rebuilt with its mass and wheels
+    Step(250);
+    int grounded = 0;
+    for (auto* wheel : car->GetComponentsInChildren<engine::WheelCollider>())
+        grounded += wheel->IsGrounded();
+    EXPECT_EQ(grounded, 4);
+    EXPECT_LT(glm::length(body->Velocity()), 0.05f);
+    float y = car->transform.Position().y;
+    EXPECT_GT(y, 0.3f);
+    EXPECT_LT(y, 0.7f);
+}
+
+}  // namespace
