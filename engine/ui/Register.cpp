@@ -1,13 +1,16 @@
 #include "engine/ui/Register.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaPanel.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine::ui {
 
@@ -19,6 +22,10 @@ void RegisterUiTypes() {
     TypeRegistry::RegisterComponent<RectMask>("UI.RectMask");
     TypeRegistry::RegisterComponent<Image>("UI.Image");
     TypeRegistry::RegisterComponent<Text>("UI.Text");
+    TypeRegistry::RegisterComponent<Button>("UI.Button");
+    TypeRegistry::RegisterComponent<Toggle>("UI.Toggle");
+    TypeRegistry::RegisterComponent<ToggleGroup>("UI.ToggleGroup");
+    TypeRegistry::RegisterComponent<Slider>("UI.Slider");
     TypeRegistry::RegisterAsset<Sprite>("UI.Sprite");
 }
 
