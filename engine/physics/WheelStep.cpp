@@ -5,6 +5,7 @@
 // and bounded by the friction curve times the load; so a tyre that can hold
 // holds exactly, and a parked car does not creep.
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/WorldData.h"
@@ -29,7 +30,10 @@ constexpr float kSteepestGround = 0.05f;  // cos of the angle past which a hit i
 
 struct CastFilter : btCollisionWorld::ClosestRayResultCallback {
     CastFilter(const WorldData& data, const BodySlot& self, int index, btVector3 from, btVector3 to)
-        : ClosestRayResultCallback(from, to), data(data), self(self), index(index) {}
+        : ClosestRayResultCallback(from, to), data(data), self(self), index(index) {
+        // The default ray test against convex shapes is off by centimetres.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const int other =

@@ -1,5 +1,6 @@
 // Ray, sphere and overlap casts with layer masks and trigger handling.
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/WorldData.h"
@@ -53,7 +54,10 @@ RayHit MakeHit(const WorldData& data, const btCollisionObject* object, const btV
 struct RayCollector : btCollisionWorld::RayResultCallback {
     RayCollector(const WorldData& data, const QueryFilter& filter, btVector3 from, btVector3 to,
                  bool all)
-        : data(data), filter(filter), from(from), to(to), all(all) {}
+        : data(data), filter(filter), from(from), to(to), all(all) {
+        // The default ray test against convex shapes drifts by centimetres on large boxes.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Passes(data, filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
