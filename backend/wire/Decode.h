@@ -33,10 +33,22 @@ namespace wire {
 std::string TypeNameFrom(std::string_view signature);
 }
 
+}  // namespace backend
+
+namespace backend_type_names {
+// Outside namespace backend, so that the compiler spells T's namespaces out.
+template <class T>
+const char* Signature() {
+    return __PRETTY_FUNCTION__;
+}
+}  // namespace backend_type_names
+
+namespace backend {
+
 /// The namespace-qualified C++ name of T, e.g. "backend::ListItemResponse<backend::NewsInfo>".
 template <class T>
 std::string QualifiedTypeName() {
-    return wire::TypeNameFrom(__PRETTY_FUNCTION__);
+    return wire::TypeNameFrom(backend_type_names::Signature<T>());
 }
 
 /// The same name without namespaces, e.g. "ListItemResponse<NewsInfo>".
