@@ -1,5 +1,9 @@
 #include "app/Register.h"
 
+#include "framework/Register.h"
+#include "services/Register.h"
+#include "vehicle/Register.h"
+
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/Runtime.h"
 
@@ -8,7 +12,9 @@ namespace app {
 void RegisterAllTypes(engine::Runtime& runtime) {
     engine::RegisterEngineTypes();
     engine::AddEngineSystems(runtime);
-    // Each game folder's registration joins here as it lands.
+    RegisterFrameworkTypes();
+    Tovr::RegisterVehicleTypes();
+    services::RegisterServiceTypes();
 }
 
 }  // namespace app

@@ -15,10 +15,12 @@
 #include "engine/scene/render/Light.h"
 #include "engine/scene/render/MeshRenderer.h"
 #include "engine/scene/render/RenderSystem.h"
+#include "engine/ui/Register.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
+    ui::RegisterUiTypes();
     TypeRegistry::RegisterComponent<Camera>("Camera");
     TypeRegistry::RegisterComponent<Light>("Light");
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
