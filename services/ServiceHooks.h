@@ -18,6 +18,8 @@ class Prefs;
 
 namespace services {
 
+struct RewardSettingsAds;
+
 struct ServiceHooks {
     /// Text of the current language by key; by default the key itself.
     std::function<std::string(std::string_view key)> localize;
@@ -36,6 +38,8 @@ struct ServiceHooks {
     std::function<std::chrono::system_clock::time_point()> now;
     /// The device's identifier; by default a fixed text.
     std::function<std::string()> deviceId;
+    /// The ad settings of the game data; by default built-in ones.
+    std::function<const RewardSettingsAds*()> adSettings;
     /// The preference store; counters live in memory only without one.
     engine::Prefs* prefs = nullptr;
     /// Where the local analytics file and the reminders are kept; empty: the

@@ -33,6 +33,8 @@ protected:
         Hooks().profileFolder = profile;
     }
     void TearDown() override {
+        for (engine::Object* object : world.RootObjects())
+            world.DestroyImmediate(object);
         engine::ResetStatics();
         engine::World::SetCurrent(nullptr);
         std::filesystem::remove_all(profile);
