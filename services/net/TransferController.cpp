@@ -56,7 +56,13 @@ engine::Routine Transfer(engine::HttpMethod method, TransferTask task, TransferC
     if (!client) client = SharedClient() = std::make_shared<engine::HttpClient>();
     std::string lastError;
     for (int i = 0; i < attempts; ++i) {
-        {
+        if (!engine::IsHttpUrl(task.Address)) {
+            // No server is set (or the address is broken): fail without asking
+            // the network, so an offline start is immediate.
+            lastError = "not an http or https address";
+            engine::LogError("{} Fail to async connect: {}. Error: {}. Attempt: {}/{}", tag,
+                             task.Address, lastError, i + 1, attempts);
+        } else {
             Attempt attempt(client, BuildRequest(method, task));
             client->Poll();
             while (!*attempt.response) {
