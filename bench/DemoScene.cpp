@@ -125,7 +125,8 @@ DemoScene::DemoScene(int cars, int trees, float detail)
     PlaceCars(cars, length);
     PlaceTrees(trees, length);
 
-    exhaust_.SetPose({-2.6f, 0.35f, 6.0f});
+    if (!cars_.empty())
+        exhaust_.SetPose(glm::vec3(cars_[0].model * glm::vec4(0.5f, 0.3f, -2.2f, 1)));
     exhaust_.Play();
     // A curved pair of skid marks across the street.
     for (int i = 0; i <= 40; ++i) {

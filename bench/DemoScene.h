@@ -36,7 +36,7 @@ private:
     void PlaceCars(int count, float length);
     void PlaceTrees(int count, float length);
 
-    engine::StaticBatch city_{48.0f};
+    engine::StaticBatch city_{96.0f};
     std::shared_ptr<engine::Mesh> carBody_, carCabin_, wheel_, trunk_, crown_, lampPost_, lampHead_;
     engine::LodGroup crownLods_;
     engine::MaterialPtr paint_, glass_, tyre_, bark_, leaves_, metal_, lamp_, smoke_, skid_;

@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
         const std::string path =
             folder + "/demo-street-" + std::string(QualityName(level)) + ".png";
         const RenderStats& s = renderer->Stats();
-        Log("{}: {} draw calls, {} triangles ({} in the shadow map), {} instances, {} culled", path,
-            s.drawCalls, s.triangles, s.shadowTriangles, s.instances, s.culled);
+        Log("{}: {} draw calls, {} triangles ({} in the shadow map), {} instances, {} culled, {} "
+            "particles",
+            path, s.drawCalls, s.triangles, s.shadowTriangles, s.instances, s.culled, s.particles);
         if (!SavePng(renderer->Screenshot(), path)) return 1;
     }
     // The 2D layer over the street.

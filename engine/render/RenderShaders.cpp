@@ -35,7 +35,9 @@ vec3 ApplyFog(vec3 colour, vec3 world) {
     float dist = length(d);
     float f = 1.0 - exp(-max(dist - uFogStart, 0.0) * uFogDensity);
     // Haze glows warm towards the sun and stays cool away from it.
-    float towardSun = pow(max(dot(d / max(dist, 1e-4), uSunDir), 0.0), 6.0);
+    float towardSun = max(dot(d / max(dist, 1e-4), uSunDir), 0.0);
+    towardSun *= towardSun * towardSun;
+    towardSun *= towardSun;
     vec3 fog = uFogColour + uSunColour * towardSun * 0.12;
     return mix(colour, fog, f);
 }
@@ -44,7 +46,8 @@ vec3 ToDisplay(vec3 c) {
     c *= uExposure;
     // A filmic curve: soft shoulder so bright sky and highlights roll off.
     c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
-    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
+    // Gamma 2: colours were squared on the way in, a square root takes them out.
+    return sqrt(clamp(c, 0.0, 1.0));
 }
 )";
 
@@ -79,7 +82,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = normal;
     vUv = aUv * uUvScale;
-    vColour = vec4(pow(aColour.rgb, vec3(2.2)), aColour.a) * aTint;
+    vColour = vec4(aColour.rgb * aColour.rgb, aColour.a) * aTint;
     vEmission = aEmission.rgb;
     vShadowPos = uShadowMatrix * vec4(world.xyz + normal * uShadowNormalOffset, 1.0);
     gl_Position = uViewProj * world;
@@ -102,6 +105,8 @@ uniform float uShadowFade;   // fraction of the shadow box where shadows fade ou
 uniform vec4 uBaseColour;
 uniform float uMetallic;
 uniform float uGloss;
+uniform float uSpecPower;  // Blinn-Phong exponent from the gloss
+uniform float uSpecNorm;   // keeps the highlight's energy as it narrows
 uniform float uReflectivity;
 uniform vec3 uEmission;
 uniform int uUnlit;
@@ -152,9 +157,11 @@ void main() {
     vec3 diffuse = base.rgb * (1.0 - uMetallic);
     vec3 f0 = mix(vec3(0.04), base.rgb, uMetallic);
     float nv = max(dot(n, v), 0.0);
-    vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - nv, 5.0);
-    float power = exp2(uGloss * 10.0 + 1.0);
-    float norm = (power + 8.0) / 25.13;
+    float grazing = 1.0 - nv;
+    float grazing2 = grazing * grazing;
+    vec3 fresnel = f0 + (1.0 - f0) * (grazing2 * grazing2 * grazing);
+    float power = uSpecPower;
+    float norm = uSpecNorm;
 
     // Hemisphere ambient: cool from the sky above, warm bounce from below.
     vec3 skyLight = mix(uHorizon, uZenith, 0.45);
@@ -234,7 +241,7 @@ out vec4 vColour;
 void main() {
     vWorld = aPosition;
     vUv = aUv;
-    vColour = vec4(pow(aColour.rgb, vec3(2.2)), aColour.a);
+    vColour = vec4(aColour.rgb * aColour.rgb, aColour.a);
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
@@ -285,7 +292,7 @@ uniform int uSrgbTexture;
 out vec4 outColour;
 void main() {
     vec4 t = texture(uTexture, vUv);
-    if (uSrgbTexture == 1) t.rgb = pow(t.rgb, vec3(1.0 / 2.2));
+    if (uSrgbTexture == 1) t.rgb = sqrt(t.rgb);
     outColour = t * vColour;
 }
 )";

@@ -23,8 +23,10 @@ constexpr int kTextureUnitShadow = 1;
 constexpr int kMaxLights = 4;             // matches the lit shader's array size
 constexpr float kShadowEdgeFade = 0.08f;  // fraction of the shadow box
 
+// Display colours are taken as gamma 2, which the shaders undo with a square root.
 glm::vec3 Linear(const glm::vec3& srgb) {
-    return glm::pow(glm::max(srgb, glm::vec3(0.0f)), glm::vec3(2.2f));
+    const glm::vec3 c = glm::max(srgb, glm::vec3(0.0f));
+    return c * c;
 }
 glm::vec4 Linear(const glm::vec4& srgb) {
     return {Linear(glm::vec3(srgb)), srgb.a};
@@ -468,6 +470,9 @@ void Renderer::ApplyMaterial(const Material& m) {
     lit.Set("uUvScale", m.uvScale);
     lit.Set("uMetallic", m.metallic);
     lit.Set("uGloss", m.gloss);
+    const float power = glm::exp2(m.gloss * 10.0f + 1.0f);
+    lit.Set("uSpecPower", power);
+    lit.Set("uSpecNorm", (power + 8.0f) / 25.13f);
     lit.Set("uReflectivity", m.reflectivity);
     lit.Set("uEmission", Linear(m.emission) * m.emissionIntensity);
     lit.Set("uUnlit", m.unlit ? 1 : 0);

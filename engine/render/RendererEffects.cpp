@@ -18,7 +18,8 @@ glm::u8vec4 ToBytes(const glm::vec4& c) {
 }
 
 glm::vec4 LinearTint(const Material& m) {
-    return {glm::pow(glm::vec3(m.baseColour), glm::vec3(2.2f)), m.baseColour.a};
+    const glm::vec3 c(m.baseColour);
+    return {c * c, m.baseColour.a};
 }
 
 BlendMode EffectBlend(const Material& m) {

@@ -1,7 +1,10 @@
 #include "RenderFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Trail.h"
 
 #include <filesystem>
 
@@ -119,6 +122,76 @@ TEST_F(RendererTest, OverridesColourPerDraw) {
     EXPECT_GT(right.r, 0.8f);
     EXPECT_GT(right.g, 0.8f);
     EXPECT_EQ(white.baseColour, glm::vec4(1, 1, 1, 1));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Effects draw in the world: particles, a trail lying on the ground, text,
+// and a flare, each changing the pixels where it stands.
+TEST_F(RendererTest, EffectsShowWhereTheyStand) {
+    Mesh ground(MakePlane(80, 80, 1));
+    Material dark{.baseColour = {0.1f, 0.1f, 0.1f, 1}, .unlit = true};
+    Material smoke{.baseColour = {1, 1, 1, 1}, .blend = BlendMode::Transparent, .unlit = true};
+    ParticleEmitter emitter({.lifetime = 10,
+                             .speed = 0,
+                             .startSize = 1.5f,
+                             .endSize = 1.5f,
+                             .startColour = {1, 1, 1, 1},
+                             .endColour = {1, 1, 1, 1}});
+    emitter.SetPose({-3, 1, 10});
+    emitter.Emit(5);
+    Trail trail({.width = 1.0f, .colour = {1, 1, 1, 1}});
+    for (int i = 0; i <= 10; ++i)
+        trail.AddPoint({3, 0.02f, 6.0f + i}, 0.0f);
+    FontLibrary fonts;
+    Font* font = fonts.Get(FontLibrary::TextFontPath("Bold"), 48);
+    ASSERT_NE(font, nullptr);
+
+    RenderView view;
+    view.position = {0, 3, 0};
+    view.aspect = static_cast<float>(kWidth) / kHeight;
+    view.LookAt({0, 0, 10});
+    renderer->SetQuality({.shadowMapSize = 0});
+    auto frame = [&](bool effects) {
+        renderer->BeginFrame(view, kWidth, kHeight);
+        renderer->Draw(ground, dark, glm::mat4(1.0f));
+        if (effects) {
+            renderer->DrawParticles(emitter, smoke);
+            renderer->DrawTrail(trail, smoke);
+            renderer->DrawText(*font, "HI", glm::translate(glm::mat4(1.0f), {-1, 0.3f, 12}), 2.0f,
+                               {1, 1, 1, 1});
+            renderer->DrawFlare({0, 0.5f, 20}, {1, 0.2f, 0.1f}, 1.0f, 0.1f);
+        }
+        renderer->EndFrame();
+        return renderer->Screenshot();
+    };
+    const Image before = frame(false);
+    const Image after = frame(true);
+    ASSERT_TRUE(SavePng(after, SKARVEL_BINARY_DIR "/render-effects.png"));
+    EXPECT_EQ(renderer->Stats().particles, 5);
+    auto gain = [&](const glm::vec3& world) {
+        const glm::ivec2 p = PixelOf(view, world);
+        return Brightness(after.Mean(p.x - 1, p.y - 1, 3, 3)) -
+               Brightness(before.Mean(p.x - 1, p.y - 1, 3, 3));
+    };
+    EXPECT_GT(gain({-3, 1, 10}), 0.3f) << "particles";
+    EXPECT_GT(gain({3, 0.02f, 10}), 0.3f) << "trail";
+    const glm::ivec2 flare = PixelOf(view, {0, 0.5f, 20});
+    const glm::vec4 flareColour = after.Mean(flare.x - 1, flare.y - 1, 3, 3);
+    EXPECT_GT(flareColour.r, flareColour.b + 0.2f) << "a red flare";
+    // The text covers some pixels of its box above the ground.
+    int changed = 0;
+    const glm::ivec2 a = PixelOf(view, {-1, 0.3f, 12}), b = PixelOf(view, {2, 2.3f, 12});
+    for (int y = std::min(a.y, b.y); y < std::max(a.y, b.y); ++y) {
+        for (int x = std::min(a.x, b.x); x < std::max(a.x, b.x); ++x) {
+            changed += after.At(x, y).r > before.At(x, y).r + 60;
+        }
+    }
+    EXPECT_GT(changed, 20) << "text";
 }
 
 }  // namespace
