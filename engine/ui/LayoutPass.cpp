@@ -7,10 +7,11 @@ namespace engine::ui {
 
 void RunLayout(Object& root) {
     if (!root.ActiveInHierarchy()) return;
-    for (const auto& component : root.Components())
-        if (auto* controller = dynamic_cast<LayoutController*>(component.get());
-            controller && component->Enabled())
-            controller->ApplyLayout();
+    for (int order = 0; order < 2; ++order)
+        for (const auto& component : root.Components())
+            if (auto* controller = dynamic_cast<LayoutController*>(component.get());
+                controller && component->Enabled() && controller->LayoutOrder() == order)
+                controller->ApplyLayout();
     for (Object* child : root.Children())
         RunLayout(*child);
 }

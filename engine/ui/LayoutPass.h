@@ -16,6 +16,9 @@ class LayoutController {
 public:
     virtual ~LayoutController() = default;
     virtual void ApplyLayout() = 0;
+    /// Controllers of one object run in this order: size fitters (0) size the
+    /// element before groups (1) place its children in it.
+    virtual int LayoutOrder() const { return 1; }
 };
 
 /// Runs every layout controller under the world's canvases, top down.

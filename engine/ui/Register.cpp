@@ -5,9 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaPanel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -26,6 +28,12 @@ void RegisterUiTypes() {
     TypeRegistry::RegisterComponent<Toggle>("UI.Toggle");
     TypeRegistry::RegisterComponent<ToggleGroup>("UI.ToggleGroup");
     TypeRegistry::RegisterComponent<Slider>("UI.Slider");
+    TypeRegistry::RegisterComponent<ScrollRect>("UI.ScrollRect");
+    TypeRegistry::RegisterComponent<HorizontalLayoutGroup>("UI.HorizontalLayoutGroup");
+    TypeRegistry::RegisterComponent<VerticalLayoutGroup>("UI.VerticalLayoutGroup");
+    TypeRegistry::RegisterComponent<GridLayoutGroup>("UI.GridLayoutGroup");
+    TypeRegistry::RegisterComponent<LayoutElement>("UI.LayoutElement");
+    TypeRegistry::RegisterComponent<ContentSizeFitter>("UI.ContentSizeFitter");
     TypeRegistry::RegisterAsset<Sprite>("UI.Sprite");
 }
 
