@@ -90,6 +90,12 @@ int RunGame(int argc, char** argv) {
         std::cerr << "skarvel: no scene named '" << first << "'\n";
         return 2;
     }
+    // The first frame builds the first scene; a bad content file stops the game here.
+    runtime.RunFrame();
+    if (auto errors = engine::Resources::TakeErrors(); !errors.empty()) {
+        std::cerr << "skarvel: " << errors.front() << "\n";
+        return 1;
+    }
     if (!options.script.empty()) return RunScript(runtime, options.script);
     while (!runtime.QuitRequested() && !engine::QuitRequested())
         runtime.RunFrame();

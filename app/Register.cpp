@@ -4,6 +4,8 @@
 #include "services/Register.h"
 #include "vehicle/Register.h"
 
+#include "app/proving/TestBodyDriver.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/Runtime.h"
 
@@ -12,6 +14,7 @@ namespace app {
 void RegisterAllTypes(engine::Runtime& runtime) {
     engine::RegisterEngineTypes();
     engine::AddEngineSystems(runtime);
+    engine::TypeRegistry::RegisterComponent<TestBodyDriver>("ProvingGround.TestBodyDriver");
     RegisterFrameworkTypes();
     Tovr::RegisterVehicleTypes();
     services::RegisterServiceTypes();
