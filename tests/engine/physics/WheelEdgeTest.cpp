@@ -1,0 +1,90 @@
+#include "TestCar.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace engine::physics {
+namespace {
+
+using namespace test;
+
+bool BodyFinite(const World& world, BodyId body) {
+    const Pose p = world.GetPose(body);
+    return Finite(p.position) && Finite(glm::vec3(p.rotation.x, p.rotation.y, p.rotation.z)) &&
+           Finite(world.LinearVelocity(body)) && Finite(world.AngularVelocity(body));
+}
+
+// Wheels that are out of play in every way a game can leave them: no
+// radius, no mass, no travel, bad inputs, in the air, standing still.
+TEST(PhysicsWheelEdges, NoNaNReachesTheBody) {
+    World world;
+    FlatGround(world);
+    const TestCar car = MakeCar(world, {{0, RestHeight(), 0}, {1, 0, 0, 0}});
+    world.Wheel(car.wheels[0])->settings.radius = 0;
+    world.Wheel(car.wheels[1])->settings.mass = 0;
+    world.Wheel(car.wheels[1])->settings.suspensionDistance = 0;
+    world.Wheel(car.wheels[2])->motorTorque = std::numeric_limits<float>::quiet_NaN();
+    world.Wheel(car.wheels[3])->brakeTorque = std::numeric_limits<float>::infinity();
+    world.Wheel(car.wheels[3])->steerAngle = std::numeric_limits<float>::infinity();
+    RunFor(world, 2);
+    EXPECT_TRUE(BodyFinite(world, car.body));
+    EXPECT_FALSE(world.Wheel(car.wheels[0])->IsGrounded());
+    for (WheelId w : car.wheels) {
+        const WheelCollider& wheel = *world.Wheel(w);
+        EXPECT_TRUE(std::isfinite(wheel.Rpm()));
+        EXPECT_TRUE(std::isfinite(wheel.LastHit().forwardSlip));
+        EXPECT_TRUE(std::isfinite(wheel.LastHit().sidewaysSlip));
+        EXPECT_TRUE(Finite(world.WheelPose(w).position));
+    }
+
+    // Lifted clear of the ground: no load, nothing grounded, spin winds down.
+    world.SetPose(car.body, {{0, 10, 0}, {1, 0, 0, 0}});
+    world.SetGravity({0, 0, 0});
+    world.Wheel(car.wheels[2])->motorTorque = 0;
+    RunFor(world, 1);
+    EXPECT_TRUE(BodyFinite(world, car.body));
+    for (WheelId w : car.wheels) {
+        WheelHit hit;
+        EXPECT_FALSE(world.Wheel(w)->GetGroundHit(hit));
+        EXPECT_EQ(world.Wheel(w)->LastHit().force, 0.0f);
+    }
+}
+
+TEST(PhysicsWheelEdges, MotorSpinsTheWheelAndRpmMatchesTheRoad) {
+    World world;
+    FlatGround(world);
+    const TestCar car = MakeCar(world, {{0, RestHeight(), 0}, {1, 0, 0, 0}});
+    RunFor(world, 1);
+    car.Drive(world, 300);
+    RunFor(world, 4);
+    const float speed = world.LinearVelocity(car.body).z;
+    EXPECT_GT(speed, 3.0f);
+    // A front wheel rolls freely: its rim speed is the road speed.
+    const float rim = world.Wheel(car.wheels[0])->Rpm() / 60.0f * 2 * 3.14159265f * kWheelRadius;
+    EXPECT_NEAR(rim, speed, 0.05f);
+    // The wheel pose turns with the spin and follows the steering.
+    car.Steer(world, 30);
+    const Pose pose = world.WheelPose(car.wheels[0]);
+    const glm::vec3 axle = pose.rotation * glm::vec3(1, 0, 0);
+    EXPECT_NEAR(axle.z, -std::sin(glm::radians(30.0f)), 1e-4f);
+    EXPECT_NEAR(pose.position.y, kWheelRadius, 0.01f);
+}
+
+TEST(PhysicsWheelEdges, RemovedWheelsAndDestroyedBodiesLeaveNothingBehind) {
+    World world;
+    FlatGround(world);
+    const TestCar car = MakeCar(world, {{0, RestHeight(), 0}, {1, 0, 0, 0}});
+    RunFor(world, 1);
+    world.RemoveWheel(car.wheels[0]);
+    EXPECT_EQ(world.Wheel(car.wheels[0]), nullptr);
+    RunFor(world, 1);
+    EXPECT_TRUE(BodyFinite(world, car.body));
+    world.DestroyBody(car.body);
+    EXPECT_EQ(world.Wheel(car.wheels[1]), nullptr);
+    RunFor(world, 0.1f);
+    EXPECT_FALSE(world.AddWheel(car.body, {}));
+}
+
+}  // namespace
+}  // namespace engine::physics
