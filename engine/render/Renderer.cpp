@@ -269,6 +269,11 @@ void Renderer::RenderShadows(const RenderView& view) {
         casters_.push_back(&item);
     }
     stats_.shadowCasters = static_cast<int>(casters_.size());
+    // Grouped by mesh, so repeated casters become one instanced draw.
+    std::sort(casters_.begin(), casters_.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->mesh != b->mesh) return a->mesh < b->mesh;
+        return a->material < b->material;
+    });
 
     shadowMap_->BeginRender();
     glEnable(GL_DEPTH_TEST);
