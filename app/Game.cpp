@@ -16,6 +16,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Runtime.h"
+#include "services/ServiceSettings.h"
 
 namespace app {
 namespace {
@@ -71,6 +72,8 @@ int RunGame(int argc, char** argv) {
     engine::Random::Seed(options.seed);
     if (!options.now.empty()) engine::Clock::StartAt(*engine::Clock::ParseIso(options.now));
     if (!OpenProfile(options)) return 1;
+    services::Settings().configRoot = options.configRoot;
+    services::Settings().caFile = options.caFile;
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options.headless;

@@ -16,8 +16,6 @@ struct ServiceSettings {
     std::string defaultWebHost = "https://backend.invalid:9911/";
     /// An extra trusted certificate for both servers, or empty.
     std::string caFile;
-    /// The phone build profile: the mediation adapter serves ads.
-    bool phone = false;
 
     std::string interstitialUnitId = "local-interstitial";
     std::string rewardedUnitId = "local-rewarded";

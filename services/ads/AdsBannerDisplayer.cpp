@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Statics.h"
+#include "framework/patterns/coroutines/CoroutineContainer.h"
 #include "services/ads/AdsManager.h"
 #include "services/config/ConfigWeb.h"
 
@@ -21,8 +22,6 @@ State& Current() {
     static engine::Static<State> state;
     return *state;
 }
-
-const int kHostKey = 0;
 
 engine::Routine Observe() {
     while (Current().isInit) {
@@ -55,7 +54,7 @@ void AdsBannerDisplayer::Init(std::shared_ptr<AdsManager> adsManager) {
     }
     state.adsManager = adsManager;
     state.isInit = true;
-    engine::RoutineScheduler::Start(Observe(), &kHostKey);
+    Tarnwick::DesignPatterns::Coroutines::CoroutineContainer::Instance()->StartRoutine(Observe());
     if (!adsManager->IsLoadedBanner()) {
         std::weak_ptr<AdsManager> weak = adsManager;
         adsManager->LoadBanner([weak] {

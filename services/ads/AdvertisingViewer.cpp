@@ -8,6 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "framework/utilities/DefineHelper.h"
 #include "services/ServiceHooks.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdsBannerDisplayer.h"
@@ -79,7 +80,7 @@ void AdvertisingViewer::Update() {
 void AdvertisingViewer::GetServices() {
     if (Current().factory) {
         adsServices_ = Current().factory();
-    } else if (Settings().phone) {
+    } else if (DefineHelper::IsMobile()) {
         adsServices_.push_back(std::make_shared<MediationAdapter>(engine::MakeLocalAdMediation()));
     } else {
         adsServices_.push_back(

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "framework/routines/ServiceHost.h"
 #include "services/ads/AdCover.h"
 #include "services/ads/AdTypes.h"
 
@@ -24,7 +24,7 @@ namespace services {
 
 class AdsManager;
 
-class AdvertisingViewer : public engine::Component {
+class AdvertisingViewer : public Initializable {
 public:
     static constexpr const char* ADS_ERROR_MESSAGE_KEY = "ui.infobox.adserror";
     static constexpr int AttemptsCount = 3;
@@ -42,7 +42,7 @@ public:
     static bool HasInstance();
 
     /// Takes the instance's place, hears scene loads and starts the services.
-    void Init();
+    void Init() override;
 
     void ShowSkipping(AdsCallPlace callPlace, AdAction onSuccess, AdAction onFail, AdAction onAny);
     void ShowRewarded(AdAction onSuccess, AdAction onFail, AdAction onException);

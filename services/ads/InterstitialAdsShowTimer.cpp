@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
+#include "framework/routines/CoroutineContainer.h"
 #include "services/ads/AdvertisingViewer.h"
 #include "services/ads/RewardSettingsAds.h"
 
@@ -21,8 +22,6 @@ State& Current() {
     static engine::Static<State> state;
     return *state;
 }
-
-const int kHostKey = 0;
 
 engine::Routine WaitAdReady() {
     while (!AdvertisingViewer::IsAdReady(AdType::Skippable))
@@ -71,20 +70,20 @@ void InterstitialAdsShowTimer::Start() {
     State& state = Current();
     state.noNeedShow = !AdvertisingViewer::IsNeedShow(AdsCallPlace::TimerInGame);
     if (state.noNeedShow) return;
-    state.timer = engine::RoutineScheduler::Start(Timer(0), &kHostKey);
+    state.timer = CoroutineContainer::Start(Timer(0));
 }
 
 void InterstitialAdsShowTimer::Restart() {
     if (Current().noNeedShow) return;
     Stop();
-    Current().timer = engine::RoutineScheduler::Start(Timer(GetSettings().first), &kHostKey);
+    Current().timer = CoroutineContainer::Start(Timer(GetSettings().first));
 }
 
 void InterstitialAdsShowTimer::Stop() {
     State& state = Current();
     if (!state.timer) return;
     onAdAlert().Raise(0);
-    engine::RoutineScheduler::Stop(state.timer);
+    CoroutineContainer::Stop(state.timer);
     state.success = false;
 }
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/Analytics.h"
+#include "framework/routines/ServiceHost.h"
 
 namespace services {
 
@@ -36,11 +36,11 @@ public:
 };
 
 /// The analytics host, started with the other services.
-class AnalyticsInit : public engine::Component {
+class AnalyticsInit : public Initializable {
 public:
     /// The live host; made on an object "AnalyticsHost" when there is none.
     static AnalyticsInit& Instance();
-    void Init() {}
+    void Init() override {}
     void Event(const std::string&, const engine::AnalyticsParameters&) {}
 
 private:

@@ -9,6 +9,7 @@
 
 #include "engine/core/Statics.h"
 #include "services/ServiceSettings.h"
+#include "services/config/GameSettings.h"
 
 namespace services {
 namespace {
@@ -112,8 +113,9 @@ std::string ConfigWeb::RootAddress() {
     return Settings().configRoot;
 }
 
-void ConfigWeb::SetFileAddress(std::string_view storeName) {
-    Current().fileAddress = fmt::format("{}Config_Skarvel1_{}.json", RootAddress(), storeName);
+void ConfigWeb::SetFileAddress(backend::Store store) {
+    Current().fileAddress =
+        fmt::format("{}Config_Skarvel1_{}.json", RootAddress(), StoreName(store));
 }
 
 const std::string& ConfigWeb::FileAddress() {

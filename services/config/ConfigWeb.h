@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "backend/wire/Enums.h"
+
 namespace services {
 
 /// Which interstitials may be shown, and whether a hidden banner comes back.
@@ -45,7 +47,7 @@ public:
     static std::string RootAddress();
 
     /// "{root}Config_Skarvel1_{store name}.json".
-    static void SetFileAddress(std::string_view storeName);
+    static void SetFileAddress(backend::Store store);
     static const std::string& FileAddress();
 
     static ConfigWebData& Data();

@@ -19,6 +19,47 @@ void StoreSettings::Fields(engine::FieldList& field) {
     field("BundleVersion", BundleVersion);
 }
 
+std::string StoreName(backend::Store store) {
+    using S = backend::Store;
+    switch (store) {
+        case S::Unknown:
+            return "Unknown";
+        case S::GooglePlay:
+            return "GooglePlay";
+        case S::IOS:
+            return "IOS";
+        case S::Apptutti:
+            return "Apptutti";
+        case S::ApptuttiIOS:
+            return "ApptuttiIOS";
+        case S::AuMarket:
+            return "AuMarket";
+        case S::Apptoid:
+            return "Apptoid";
+        case S::EngineEditor:
+            return "EngineEditor";
+        case S::Bazaar:
+            return "Bazaar";
+        case S::UDP:
+            return "UDP";
+        case S::Amazon:
+            return "Amazon";
+        case S::FaceBook:
+            return "FaceBook";
+        case S::Poki:
+            return "Poki";
+        case S::YandexWeb:
+            return "YandexWeb";
+        case S::CreaGamesWeb:
+            return "CreaGamesWeb";
+        case S::VK:
+            return "VK";
+        case S::OK:
+            return "OK";
+    }
+    return std::to_string(static_cast<int>(store));
+}
+
 std::string NewGuid() {
     static std::random_device device;
     std::uniform_int_distribution<unsigned> byte(0, 255);
@@ -36,7 +77,7 @@ std::string NewGuid() {
 }
 
 std::string ConfigurationSettings::GetDeviceId() const {
-    std::string device = Hooks().deviceId ? Hooks().deviceId() : std::string("local-device");
+    std::string device = DeviceId();
     switch (Authorization) {
         case AuthorizationType::AlwaysNewAccount:
             return device + "_" + NewGuid();
@@ -62,11 +103,11 @@ std::shared_ptr<GameSettings> GameSettings::Instance() {
 
 const StoreSettings& GameSettings::ActiveStoreSettings() const {
     switch (Store) {
-        case StoreNumber::GooglePlay:
+        case backend::Store::GooglePlay:
             return GooglePlayStoreSettings;
-        case StoreNumber::IOS:
+        case backend::Store::IOS:
             return IosStoreSettings;
-        case StoreNumber::EngineEditor:
+        case backend::Store::EngineEditor:
             return EngineEditorStoreSettings;
         default:
             return UnknownStoreSettings;

@@ -8,17 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "backend/wire/Enums.h"
 #include "engine/core/Asset.h"
 
 namespace services {
 
-/// Store numbers as the backend knows them; only these three have their own
-/// version texts.
-namespace StoreNumber {
-inline constexpr std::uint8_t GooglePlay = 2;
-inline constexpr std::uint8_t IOS = 3;
-inline constexpr std::uint8_t EngineEditor = 13;
-}  // namespace StoreNumber
+/// The store's enumeration member name ("GooglePlay"), or its number as
+/// text for a store the enumeration does not list.
+std::string StoreName(backend::Store store);
 
 enum class ConfigurationType : std::uint8_t { Release = 1, Test = 2 };
 enum class AuthorizationType : std::uint8_t { DeviceId = 0, CustomId = 1, AlwaysNewAccount = 2 };
@@ -47,7 +44,7 @@ std::string NewGuid();
 
 class GameSettings : public engine::Asset {
 public:
-    std::uint8_t Store = StoreNumber::EngineEditor;
+    backend::Store Store = backend::Store::EngineEditor;
     ConfigurationType Configuration = ConfigurationType::Test;
     StoreSettings EngineEditorStoreSettings;
     StoreSettings GooglePlayStoreSettings;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "framework/routines/CoroutineContainer.h"
 #include "services/ServiceSettings.h"
 
 namespace services {
@@ -13,9 +14,6 @@ std::shared_ptr<engine::HttpClient>& SharedClient() {
     static engine::Static<std::shared_ptr<engine::HttpClient>> client;
     return *client;
 }
-
-// The owner key of routines that belong to no scene object.
-const int kHostKey = 0;
 
 // One attempt's request: cancelled when the routine ends early, so no
 // completion runs into a routine that is gone.
@@ -94,9 +92,8 @@ engine::HttpClient& TransferController::Client() {
 
 void TransferController::RequestToServer(TransferTask task, TransferCallback onSuccess,
                                          TransferCallback onFail) {
-    engine::RoutineScheduler::Start(RequestToServerPost(std::move(task), std::move(onSuccess),
-                                                        std::move(onFail), kBackendAttempts),
-                                    &kHostKey);
+    CoroutineContainer::Start(RequestToServerPost(std::move(task), std::move(onSuccess),
+                                                  std::move(onFail), kBackendAttempts));
 }
 
 engine::Routine TransferController::RequestToServerPost(TransferTask task,

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/platform/Notifications.h"
+#include "framework/routines/ServiceHost.h"
 
 namespace services {
 
 enum class Notifications { GoodMorning = 0, GoodEvening = 1 };
 
-class NotificationsManager : public engine::Component {
+class NotificationsManager : public Initializable {
 public:
     static constexpr const char* MORNING_TITLE_LOCALIZATION_KEY = "notifications.morning.title";
     static constexpr const char* MORNING_TEXT_LOCALIZATION_KEY = "notifications.morning.text";
@@ -33,7 +33,7 @@ public:
     static constexpr const char* kMainMenuScene = "MainMenu";
 
     /// Registers the channel and waits for the main menu.
-    void Init();
+    void Init() override;
 
     void CreateReminderNotifications();
     void RemoveAllNotifications();

@@ -14,7 +14,7 @@ using OfflineTest = testing::AdsFixture;
 TEST_F(OfflineTest, NoConfigurationServerStillServesRewardedOffers) {
     for (bool phone : {false, true}) {
         SetUp();
-        ConfigWeb::SetFileAddress("EngineEditor");
+        ConfigWeb::SetFileAddress(backend::Store::EngineEditor);
         EXPECT_EQ(ConfigWeb::FileAddress(), "Config_Skarvel1_EngineEditor.json");
         bool failed = false;
         engine::RoutineScheduler::Start(TransferController::RequestToServerGet(

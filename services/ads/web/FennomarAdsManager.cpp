@@ -1,15 +1,17 @@
 #include "services/ads/web/FennomarAdsManager.h"
 
 #include "engine/core/Log.h"
+#include "framework/utilities/PlayerPrefs.h"
 #include "services/ServiceHooks.h"
 
 namespace services {
 namespace {
 
+constexpr const char* kMusicVolumeKey = "MusicVolume";
 constexpr float kDefaultMusicVolume = 0.8f;
 
 void SetVolume(float volume) {
-    if (Hooks().setAudioVolume) Hooks().setAudioVolume(volume);
+    SetAudioVolume(volume);
 }
 
 void RunOnce(AdAction& pending) {
@@ -41,7 +43,10 @@ void FennomarAdsManager::Init(AdAction callback) {
         onCovered.Raise(false);
         OnGameResumed();
     });
-    musicVolume_ = Hooks().musicVolume ? Hooks().musicVolume() : kDefaultMusicVolume;
+    // The music setting as stored at start; a later change is not followed.
+    musicVolume_ = Hooks().musicVolume
+                       ? Hooks().musicVolume()
+                       : PlayerPrefs::GetFloat(kMusicVolumeKey, kDefaultMusicVolume);
     if (callback) callback();
 }
 

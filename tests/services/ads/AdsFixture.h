@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/PlaceholderAds.h"
+#include "framework/utilities/Device.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdvertisingViewer.h"
 #include "tests/services/ServicesFixture.h"
@@ -39,7 +40,7 @@ protected:
     /// The facade on the phone's or the web's adapter, its service started and
     /// its ads loaded.
     AdvertisingViewer& StartAds(bool phone, bool waitForAds = true) {
-        Settings().phone = phone;
+        Device::SetPlatform(phone ? DevicePlatform::Android : DevicePlatform::Desktop);
         loading = world.CreateObject("LoadingCanvas");
         loading->SetActive(false);
         AdvertisingViewer& ads = AdvertisingViewer::Instance();

@@ -69,7 +69,7 @@ TEST_F(ConfigWebTest, HolderStartsWithDefaultsAndNamesTheFile) {
     EXPECT_TRUE(ConfigWeb::Data().Ads.BeforeBattle);
     EXPECT_FALSE(ConfigWeb::Data().Ads.BannerReShowing);
     Settings().configRoot = "https://config.example:9901/";
-    ConfigWeb::SetFileAddress("GooglePlay");
+    ConfigWeb::SetFileAddress(backend::Store::GooglePlay);
     EXPECT_EQ(ConfigWeb::FileAddress(),
               "https://config.example:9901/Config_Skarvel1_GooglePlay.json");
 }
@@ -78,9 +78,9 @@ TEST_F(ConfigWebTest, BuildProfilePicksSettingsAndIdentity) {
     GameSettings profile;
     EXPECT_EQ(profile.ActiveStoreSettings().FullGameVersion(), " ()");
     profile.GooglePlayStoreSettings = {"1.4", "112"};
-    profile.Store = StoreNumber::GooglePlay;
+    profile.Store = backend::Store::GooglePlay;
     EXPECT_EQ(profile.ActiveStoreSettings().FullGameVersion(), "1.4 (112)");
-    profile.Store = 99;
+    profile.Store = static_cast<backend::Store>(99);
     EXPECT_EQ(&profile.ActiveStoreSettings(), &profile.UnknownStoreSettings);
 
     Hooks().deviceId = [] { return std::string("dev42"); };

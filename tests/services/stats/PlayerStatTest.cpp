@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Prefs.h"
+#include "framework/utilities/PlayerPrefs.h"
 #include "services/stats/PlayerStat.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -14,11 +15,11 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         prefs = std::make_unique<engine::Prefs>(profile / "prefs.db");
-        Hooks().prefs = prefs.get();
+        PlayerPrefs::Attach(prefs.get());
         Hooks().now = [this] { return clock; };
     }
     void TearDown() override {
-        Hooks().prefs = nullptr;
+        PlayerPrefs::Attach(nullptr);
         prefs.reset();
         ServicesFixture::TearDown();
     }
