@@ -5,9 +5,14 @@
 #include "vehicle/Register.h"
 
 #include "app/proving/TestBodyDriver.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/ScriptHooks.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/physics/Rigidbody.h"
 
 namespace app {
 
@@ -15,6 +20,18 @@ void RegisterAllTypes(engine::Runtime& runtime) {
     engine::RegisterEngineTypes();
     engine::AddEngineSystems(runtime);
     engine::TypeRegistry::RegisterComponent<TestBodyDriver>("ProvingGround.TestBodyDriver");
+    // The proving ground's test body stands in as the car until a real car is driven.
+    engine::ScriptHooks::AddState("car", []() -> nlohmann::json {
+        auto* driver = engine::World::Current().FindObjectOfType<TestBodyDriver>();
+        auto* body = driver ? driver->GetObject().GetComponent<engine::Rigidbody>() : nullptr;
+        if (!body) return nullptr;
+        glm::vec3 p = body->Position();
+        float yaw = engine::EulerFromQuat(body->Rotation()).y;
+        return {{"id", "test-body"},
+                {"position", {p.x, p.y, p.z}},
+                {"yaw", yaw},
+                {"kmh", glm::length(body->Velocity()) * 3.6f}};
+    });
     RegisterFrameworkTypes();
     Tovr::RegisterVehicleTypes();
     services::RegisterServiceTypes();
