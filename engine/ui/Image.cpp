@@ -114,15 +114,14 @@ void Image::DrawSliced(DrawContext& context, const Sprite& s, DrawTexture textur
     Rect rect = context.LocalRect();
     glm::vec2 texels = glm::max(s.Size(), glm::vec2(1));
     float unitsPerTexel = 1.0f / std::max(s.pixelsPerUnit * pixelsPerUnitMultiplier, 1e-4f);
-    // Borders in local units: left, bottom, right, top; shrunk together when
-    // the rectangle is smaller than both borders.
+    // Borders in local units: left, bottom, right, top. When the rectangle is
+    // smaller than two opposite borders, all four shrink by the same factor,
+    // so rounded corners stay round.
     glm::vec4 b = s.border * unitsPerTexel;
-    float shrinkX = rect.Width() < b.x + b.z ? rect.Width() / std::max(b.x + b.z, 1e-4f) : 1.0f;
-    float shrinkY = rect.Height() < b.y + b.w ? rect.Height() / std::max(b.y + b.w, 1e-4f) : 1.0f;
-    b.x *= shrinkX;
-    b.z *= shrinkX;
-    b.y *= shrinkY;
-    b.w *= shrinkY;
+    float shrink = 1.0f;
+    if (b.x + b.z > rect.Width()) shrink = std::min(shrink, rect.Width() / (b.x + b.z));
+    if (b.y + b.w > rect.Height()) shrink = std::min(shrink, rect.Height() / (b.y + b.w));
+    b *= shrink;
     const float xs[4] = {rect.min.x, rect.min.x + b.x, rect.max.x - b.z, rect.max.x};
     const float ys[4] = {rect.min.y, rect.min.y + b.y, rect.max.y - b.w, rect.max.y};
     const float us[4] = {0, s.border.x / texels.x, 1 - s.border.z / texels.x, 1};
