@@ -176,7 +176,7 @@ Logger& Settings::Log() {
     return *values->logger;
 }
 void Settings::SetCustomLogger(std::shared_ptr<Logger> logger) {
-    values->logger = std::move(logger);
+    values->logger = logger ? std::move(logger) : std::make_shared<ConsoleLogger>();
 }
 
 }  // namespace backend

@@ -59,7 +59,7 @@ public:
     static void SetUseCustomTransport(bool value);
 
     static Logger& Log();
-    static void SetCustomLogger(std::shared_ptr<Logger> logger);
+    static void SetCustomLogger(std::shared_ptr<Logger> logger);  // null: the default again
 };
 
 }  // namespace backend
