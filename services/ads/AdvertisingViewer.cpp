@@ -14,6 +14,7 @@
 #include "services/ads/AdsBannerDisplayer.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/InterstitialAdsShowTimer.h"
+#include "services/ads/PlaceholderAdView.h"
 #include "services/ads/mediation/MediationAdapter.h"
 #include "services/ads/web/FennomarAdsManager.h"
 #include "services/analytics/AnalyticManager.h"
@@ -80,11 +81,16 @@ void AdvertisingViewer::Update() {
 void AdvertisingViewer::GetServices() {
     if (Current().factory) {
         adsServices_ = Current().factory();
-    } else if (DefineHelper::IsMobile()) {
-        adsServices_.push_back(std::make_shared<MediationAdapter>(engine::MakeLocalAdMediation()));
     } else {
-        adsServices_.push_back(
-            std::make_shared<FennomarAdsManager>(engine::MakeLocalWebAdPublisher()));
+        // No ad network is attached: both adapters serve the placeholder ads.
+        engine::Object* view = GetWorld().CreateObject("PlaceholderAds", &GetObject());
+        view->AddComponent<PlaceholderAdView>();
+        if (DefineHelper::IsMobile())
+            adsServices_.push_back(
+                std::make_shared<MediationAdapter>(engine::MakeLocalAdMediation()));
+        else
+            adsServices_.push_back(
+                std::make_shared<FennomarAdsManager>(engine::MakeLocalWebAdPublisher()));
     }
     for (auto& service : adsServices_) {
         bool mute = !service->ManagesAudio();

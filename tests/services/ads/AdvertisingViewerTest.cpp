@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "services/ads/AdsBannerDisplayer.h"
 #include "services/ads/InterstitialAdsShowTimer.h"
+#include "services/ads/PlaceholderAdView.h"
 #include "services/ads/RewardSettingsAds.h"
 #include "services/config/ConfigWeb.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -211,10 +214,38 @@ TEST_F(AdvertisingTest, BannerFollowsTheScene) {
     engine::SceneManager::sceneLoaded().Raise("MainMenu");
     Run(1.05f);
     EXPECT_TRUE(Placeholder().BannerVisible());
+    Frame();
+    EXPECT_TRUE(world.FindObjectOfType<PlaceholderAdView>()->Banner()->ActiveSelf());
     engine::SceneManager::sceneLoaded().Raise("City");
     EXPECT_FALSE(Placeholder().BannerVisible()) << "hidden at once";
     Run(2);
     EXPECT_FALSE(Placeholder().BannerVisible());
+}
+
+TEST_F(AdvertisingTest, CardShowsItsCountdownAndItsCloseButtonEndsIt) {
+    Placeholder().options.closeAtEnd = false;
+    for (bool early : {true, false}) {
+        SetUp();
+        Placeholder().options.closeAtEnd = false;
+        AdvertisingViewer& ads = StartAds(true);
+        auto* view = world.FindObjectOfType<PlaceholderAdView>();
+        ASSERT_NE(view, nullptr);
+        int paid = 0, closed = 0;
+        ads.ShowRewarded([&] { ++paid; }, [&] { ++closed; }, nullptr);
+        Run(0.1f);
+        ASSERT_TRUE(view->Card()->ActiveSelf());
+        EXPECT_EQ(view->Countdown()->text, "5");
+        Run(early ? 2 : 5.1f);
+        EXPECT_EQ(view->Countdown()->text, early ? "3" : "Reward earned");
+        EXPECT_EQ(engine::Time::timeScale, 0);
+        view->CloseButton()->Click();
+        Run(0.1f);
+        EXPECT_FALSE(view->Card()->ActiveSelf());
+        EXPECT_EQ(paid, early ? 0 : 1) << early;
+        EXPECT_EQ(closed, early ? 1 : 0) << early;
+        EXPECT_EQ(engine::Time::timeScale, 1);
+        TearDown();
+    }
 }
 
 }  // namespace
