@@ -79,6 +79,7 @@ glm::mat4 ShadowMap::TextureMatrix() const {
 void ShadowMap::BeginRender() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);  // a clear writes nothing while the mask is off
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

@@ -37,6 +37,8 @@ struct MaterialDesc {
     }
 
     MaterialPtr Make() const;
+    /// One material for every equal description, so their draws batch.
+    MaterialPtr Shared() const;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/scene/render/MeshRenderer.h"
 
+#include <map>
+
 #include "engine/core/Object.h"
+#include "engine/core/Statics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/render/MeshLibrary.h"
 
@@ -21,10 +24,24 @@ MaterialPtr MaterialDesc::Make() const {
     return material;
 }
 
+namespace {
+Static<std::map<std::string, MaterialPtr>> gSharedMaterials;
+}
+
+MaterialPtr MaterialDesc::Shared() const {
+    Json key;
+    FieldList list(FieldList::Mode::Write, key, nullptr, "material");
+    const_cast<MaterialDesc*>(this)->Fields(list);
+    auto& shared = *gSharedMaterials;
+    std::string text = key.dump();
+    if (auto it = shared.find(text); it != shared.end()) return it->second;
+    return shared[text] = Make();
+}
+
 void MeshRenderer::Awake() {
     if (!mesh_ && !Mesh.empty())
         mesh_ = EditableMesh ? MeshLibrary::LoadCopy(Mesh) : MeshLibrary::Load(Mesh);
-    if (!material_) material_ = Material.Make();
+    if (!material_) material_ = Material.Shared();
 }
 
 MeshPtr MeshRenderer::GetMesh() {
@@ -32,7 +49,15 @@ MeshPtr MeshRenderer::GetMesh() {
 }
 
 engine::Material& MeshRenderer::GetMaterial() {
-    if (!material_) material_ = Material.Make();
+    if (!ownMaterial_) {
+        material_ = material_ ? std::make_shared<engine::Material>(*material_) : Material.Make();
+        ownMaterial_ = true;
+    }
+    return *material_;
+}
+
+const engine::Material& MeshRenderer::DrawMaterial() {
+    if (!material_) material_ = Material.Shared();
     return *material_;
 }
 

@@ -28,9 +28,15 @@ public:
 
     MeshPtr GetMesh();
     void SetMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
-    /// The material this renderer draws with; edits show from the next frame.
+    /// This renderer's own material, copied from the shared one on first use;
+    /// edits show from the next frame and on this renderer only.
     engine::Material& GetMaterial();
-    void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
+    /// What it draws with: shared by every renderer of the same description until edited.
+    const engine::Material& DrawMaterial();
+    void SetMaterial(MaterialPtr material) {
+        material_ = std::move(material);
+        ownMaterial_ = true;
+    }
     void SetColourOverride(std::optional<glm::vec4> colour) { overrides_.baseColour = colour; }
     void SetEmissionOverride(std::optional<glm::vec3> emission) { overrides_.emission = emission; }
     const MaterialOverrides& Overrides() const { return overrides_; }
@@ -46,6 +52,7 @@ private:
 
     MeshPtr mesh_;
     MaterialPtr material_;
+    bool ownMaterial_ = false;
     MaterialOverrides overrides_;
     bool visible_ = false;
 };

@@ -91,7 +91,7 @@ void RenderSystem::Draw(int width, int height) {
         options.layer = mesh->GetObject().layer;
         options.castsShadows = mesh->CastShadows;
         options.overrides = mesh->Overrides();
-        renderer_->Draw(*data, mesh->GetMaterial(), model, options);
+        renderer_->Draw(*data, mesh->DrawMaterial(), model, options);
     }
     auto submitters = submitters_;
     for (auto& [id, submit] : submitters)
