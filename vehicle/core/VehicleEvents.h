@@ -5,13 +5,10 @@
 
 #include "engine/core/Event.h"
 
-namespace engine {
-struct Collision;
-}
-
 namespace Tovr {
 class VehicleController;
-}
+struct CollisionInfo;
+}  // namespace Tovr
 
 class VehicleEvents {
 public:
@@ -19,18 +16,18 @@ public:
     VehicleEvents(const VehicleEvents&) = delete;
     VehicleEvents& operator=(const VehicleEvents&) = delete;
 
-    engine::Event<Tovr::VehicleController&, const engine::Collision&> onCollisionEnter;
-    engine::Event<Tovr::VehicleController&, const engine::Collision&> onCollisionStay;
+    engine::Event<Tovr::VehicleController&, const Tovr::CollisionInfo&> onCollisionEnter;
+    engine::Event<Tovr::VehicleController&, const Tovr::CollisionInfo&> onCollisionStay;
     engine::Event<float> onLanding;      // metres from the take-off point
     engine::Event<float> onRoofLanding;  // metres from the detector's take-off point
     engine::Event<> onJump;
     engine::Event<> onReset;
     engine::Event<> onRestore;
 
-    void OnEnterCollision(const engine::Collision& collision) {
+    void OnEnterCollision(const Tovr::CollisionInfo& collision) {
         if (_vehicleController) onCollisionEnter.Raise(*_vehicleController, collision);
     }
-    void OnStayCollision(const engine::Collision& collision) {
+    void OnStayCollision(const Tovr::CollisionInfo& collision) {
         if (_vehicleController) onCollisionStay.Raise(*_vehicleController, collision);
     }
     void OnLanding(float distance) { onLanding.Raise(distance); }

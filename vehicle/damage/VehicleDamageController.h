@@ -1,0 +1,107 @@
+#pragma once
+// A car's damage: each contact dents the body meshes around it (vertices
+// pushed along the impact with a falloff and some noise), damages the parts
+// near it, pushes moveable parts and loosens detachable ones. A repair eases
+// the meshes back to their first shape over a second and gives every part its
+// health back. Nothing happens at the lowest effects quality.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Event.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Mesh.h"
+#include "vehicle/physics/CollisionInfo.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace Tovr {
+
+class DamageableObject;
+class MoveableDO;
+class DetachableObject;
+class VehicleController;
+
+struct DamageData {
+    glm::vec3 DamagePoint{0.0f};    // world
+    glm::vec3 DamageForce{0.0f};    // world
+    glm::vec3 SurfaceNormal{0.0f};  // world
+    float MassFactor = 1.0f;
+};
+
+class VehicleDamageController : public engine::Component, public ICollisionListener {
+public:
+    static constexpr float REPAIR_DELAY = 1.0f;  // seconds of real time
+
+    float DamageFactor = 1.0f;
+    float MaxCollisionMagnitude = 50.0f;
+    float MaxImpulseMagnitude = 35.0f;
+    float MaxDeformRadiusInMaxMag = 3.0f;  // metres
+    float DeformMultiplier = 0.3f;
+    int MaxContactPoints = 2;
+    float MinTimeBetweenCollisions = 0.1f;
+    engine::Curve DamageDistanceCurve{{{0, 1, 0, -1}, {1, 0, -1, 0}}};
+    bool UseNoise = true;
+    int NoiseSize = 10;
+    bool CalculateNormals = true;
+    std::vector<engine::Handle<engine::Object>> IgnoreFindInChildsMeshesAndColliders;
+
+    void Fields(engine::FieldList& field) override;
+
+    engine::Event<const DamageData&> OnDamageAction;
+
+    glm::vec3 LocalCenterPoint{0.0f};
+    glm::vec3 CenterPoint() const;
+    double LastHitTime = -1e9;
+
+    void ProcessCollision(const CollisionInfo& collision, bool fromStay);
+    void SetDamage(const DamageData& data);
+    void FinalizeDamage();
+    /// Starts a repair unless one started less than a second of real time ago.
+    bool TryRepair();
+    bool RepairLocked() const;
+    void CopySettings(const VehicleDamageController& other);
+
+    /// The player's effects quality: at the lowest nothing is damaged, and
+    /// switching to it repairs the player's car.
+    static void SetLowestEffectsQuality(bool lowest);
+    static bool LowestEffectsQuality();
+
+    /// How far the meshes are from their first shape: the largest vertex offset, metres.
+    float LargestDent() const;
+    int DeformableMeshCount() const { return int(_damageableMeshes.size()); }
+
+    void OnBodyCollisionEnter(const CollisionInfo& collision) override;
+    void OnBodyCollisionStay(const CollisionInfo& collision) override;
+
+private:
+    struct DamageMeshData {
+        engine::Handle<engine::Object> Transform;
+        engine::MeshPtr Mesh;
+        std::vector<glm::vec3> verts;
+        bool damaged = false;
+    };
+    struct DamageableObjectData {
+        engine::Handle<DamageableObject> part;
+        float _damage = 0.0f;
+    };
+
+    void Awake() override;
+    void Start() override;
+    engine::Routine SmoothRestore();
+
+    engine::Handle<VehicleController> _vehicle;
+    std::vector<DamageMeshData> _damageableMeshes;
+    std::vector<std::vector<glm::vec3>> _initialVerts;
+    std::vector<engine::Handle<DetachableObject>> _detachableObjects;
+    std::vector<engine::Handle<MoveableDO>> MoveObjects;
+    std::vector<DamageableObjectData> _damageableObjects;
+    double _repairUnlockAt = -1e9;  // real time
+    bool _setUp = false;
+};
+
+}  // namespace Tovr

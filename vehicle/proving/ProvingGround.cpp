@@ -1,0 +1,91 @@
+#include "vehicle/proving/ProvingGround.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "vehicle/car/CarController.h"
+#include "vehicle/physics/PhysicsBody.h"
+#include "vehicle/physics/PhysicsScene.h"
+#include "vehicle/surface/SurfaceDetector.h"
+
+namespace Tovr {
+
+ProvingGround::ProvingGround(engine::World& world) : world_(world) {
+    world.BeginBatch();
+    world.CreateObject("Physics")->AddComponent<PhysicsScene>();
+    auto* surfaces = world.CreateObject("Surfaces")->AddComponent<SurfaceDetector>();
+    surfaces->DefaultConfig = {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false};
+    surfaces->Configs = {
+        {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false},
+        {"Grass", "Grass", "Grass", "", "", {kGrassLayer}, 0.7f, false, true},
+        {"Dirt", "Dust", "Dust", "", "", {kDirtLayer}, 0.8f, false, true},
+    };
+    world.EndBatch();
+    // Ten metres of asphalt slab, so nothing falls through its top.
+    AddBox("Asphalt", {0, -5, 1500}, {400, 10, 4000}, kRoadLayer);
+    AddBox("Grass", {-230, -5, 1500}, {60, 10, 4000}, kGrassLayer);
+    AddBox("Dirt", {230, -5, 1500}, {60, 10, 4000}, kDirtLayer);
+    AddBox("Kerb", {0, kKerbHeight - 0.5f, kKerbZ}, {30, 1.0f, 0.6f}, kRoadLayer);
+    AddBox("KerbTop", {0, kKerbHeight - 0.5f, kKerbZ - 10.3f}, {30, 1.0f, 20.0f}, kRoadLayer);
+    // A kicker 1.6 m high over 8 m, then open ground beyond.
+    AddBox("Ramp", {0, -0.4f, kRampZ}, {8, 2.0f, 9.0f}, kRoadLayer, {-11.0f, 0, 0});
+}
+
+void ProvingGround::AddBox(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer,
+                           glm::vec3 euler) {
+    world_.BeginBatch();
+    auto* object = world_.CreateObject(name);
+    object->layer = layer;
+    object->transform.localPosition = centre;
+    object->transform.localRotation = engine::QuatFromEuler(euler);
+    auto* body = object->AddComponent<PhysicsBody>();
+    body->Type = PhysicsBody::Kind::Static;
+    body->Friction = 0.9f;
+    body->Boxes = {{glm::vec3(0.0f), size * 0.5f}};
+    world_.EndBatch();
+}
+
+CarController* ProvingGround::SpawnCar(const std::string& templatePath, glm::vec3 position,
+                                       float yaw) {
+    auto* object =
+        engine::Resources::Instantiate(templatePath, position, engine::QuatFromEuler({0, yaw, 0}));
+    return object ? object->GetComponent<CarController>() : nullptr;
+}
+
+void ProvingGround::Place(CarController& car, glm::vec3 position, float yaw,
+                          float metresPerSecond) {
+    const glm::quat rotation = engine::QuatFromEuler({0, yaw, 0});
+    if (auto* rb = car.RB()) {
+        rb->SetPose(position, rotation);
+        rb->SetVelocity(engine::Forward(rotation) * metresPerSecond);
+        rb->SetAngularVelocity(glm::vec3(0.0f));
+    }
+}
+
+void ProvingGround::Step() {
+    using engine::Time;
+    Time::frameCount++;
+    Time::deltaTime = Time::kFixedDeltaTime;
+    Time::unscaledDeltaTime = Time::kFixedDeltaTime;
+    Time::inFixedStep = true;
+    world_.FixedStep();
+    Time::inFixedStep = false;
+    Time::fixedTime += Time::kFixedDeltaTime;
+    Time::time += Time::kFixedDeltaTime;
+    Time::unscaledTime += Time::kFixedDeltaTime;
+    world_.Update();
+    world_.LateUpdate();
+    world_.EndFrame();
+}
+
+float ProvingGround::Run(float seconds, const std::function<bool()>& until) {
+    float run = 0.0f;
+    while (run < seconds - 1e-4f) {
+        Step();
+        run += engine::Time::kFixedDeltaTime;
+        if (until && until()) break;
+    }
+    return run;
+}
+
+}  // namespace Tovr

@@ -1,0 +1,30 @@
+#include "vehicle/settings/AerodynamicForce.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "vehicle/core/VehicleController.h"
+#include "vehicle/physics/PhysicsBody.h"
+
+namespace Tovr {
+
+void AerodynamicForce::Start() {
+    Vehicle = GetObject().GetComponentInParent<VehicleController>();
+    if (!Vehicle) {
+        engine::LogError("VehicleController not found");
+        GetWorld().Destroy(this);
+    }
+}
+
+glm::vec3 AerodynamicForce::ForceAt(float speed) const {
+    const float share = MaxSpeed > 0.0f ? engine::Clamp01(speed / MaxSpeed) : 1.0f;
+    return GetTransform().TransformDirection({0.0f, MaxUpForce, MaxForvardForce}) * share;
+}
+
+void AerodynamicForce::FixedUpdate() {
+    if (!Vehicle || !Vehicle->RB()) return;
+    Vehicle->RB()->AddForceAtPosition(ForceAt(Vehicle->CurrentSpeed), GetTransform().Position());
+}
+
+}  // namespace Tovr

@@ -1,0 +1,134 @@
+#include "vehicle/trailer/TrailerController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/physics/World.h"
+#include "vehicle/car/CarController.h"
+#include "vehicle/physics/PhysicsBody.h"
+#include "vehicle/wheel/Wheel.h"
+
+namespace Tovr {
+namespace {
+
+namespace ph = engine::physics;
+
+constexpr float kHitchSnapMetres = 0.01f;
+constexpr float kRollingTorque = 1e-7f;  // keeps the free wheels awake without driving them
+constexpr float kLegSpeed = 1.0f;        // metres per second
+
+}  // namespace
+
+void TrailerController::Fields(engine::FieldList& field) {
+    VehicleController::Fields(field);
+    field("TrailerConnectorPosition", TrailerConnectorPosition);
+    field("TrailerSupportObject", TrailerSupportObject);
+    field("ConnectedSupportPosition", ConnectedSupportPosition);
+    field("DisconnectedSupportPosition", DisconnectedSupportPosition);
+    field("ConnectSpeed", ConnectSpeed);
+    field("BreakForce", BreakForce);
+    field("BreakTorque", BreakTorque);
+}
+
+void TrailerController::Awake() {
+    VehicleController::Awake();
+    if (!TrailerSupportObject) {
+        engine::LogError("[{}] trailer without TrailerSupportObject", GetObject().name);
+        return;
+    }
+    _configured = true;
+    SupportTargetPos = DisconnectedSupportPosition;
+}
+
+void TrailerController::OnDestroy() {
+    DestroyJoint();
+    VehicleController::OnDestroy();
+}
+
+bool TrailerController::HasJoint() const {
+    auto* rb = RB();
+    return rb && rb->PhysicsWorld() && rb->PhysicsWorld()->IsValid(_joint);
+}
+
+void TrailerController::DestroyJoint() {
+    if (HasJoint()) RB()->PhysicsWorld()->DestroyJoint(_joint);
+    _joint = {};
+}
+
+void TrailerController::ConnectVehicle(CarController* car) {
+    _car = car;
+    DestroyJoint();
+    if (car) CreateJoint(*car);
+    SupportTargetPos = car ? ConnectedSupportPosition : DisconnectedSupportPosition;
+}
+
+void TrailerController::CreateJoint(CarController& car) {
+    auto* rb = RB();
+    auto* carBody = car.RB();
+    if (!rb || !carBody || !rb->IsValid() || !carBody->IsValid() || !TrailerConnectorPosition ||
+        !car.TrailerConnectorPosition)
+        return;
+    const glm::vec3 ownHitch = TrailerConnectorPosition->transform.Position();
+    const glm::vec3 carHitch = car.TrailerConnectorPosition->transform.Position();
+    ph::ConfigurableJointDesc desc;
+    desc.link.body = rb->Id();
+    desc.link.connected = carBody->Id();
+    desc.link.anchor = GetTransform().InverseTransformPoint(ownHitch);
+    desc.link.connectedAnchor = car.GetTransform().InverseTransformPoint(carHitch);
+    desc.link.breakForce = BreakForce;
+    desc.link.breakTorque = BreakTorque;
+    desc.axis = {0.0f, 1.0f, 0.0f};
+    desc.secondaryAxis = {0.0f, 0.0f, 1.0f};
+    desc.xMotion = ph::JointMotion::Limited;
+    desc.yMotion = ph::JointMotion::Limited;
+    desc.zMotion = ph::JointMotion::Limited;
+    desc.angularXMotion = ph::JointMotion::Limited;
+    desc.angularYMotion = ph::JointMotion::Limited;
+    desc.angularZMotion = ph::JointMotion::Limited;
+    desc.lowAngularXLimit = -AngularXLimit;
+    desc.highAngularXLimit = AngularXLimit;
+    desc.angularYLimit = AngularYLimit;
+    desc.angularZLimit = AngularZLimit;
+    _linearLimit = glm::distance(ownHitch, carHitch);
+    desc.linearLimit = _linearLimit;
+    desc.linearLimitSpring = 1e7f;
+    _joint = rb->PhysicsWorld()->CreateConfigurable(desc);
+}
+
+void TrailerController::FixedUpdate() {
+    VehicleController::FixedUpdate();
+    const float dt = engine::Time::kFixedDeltaTime;
+    if (_configured && TrailerSupportObject) {
+        auto& leg = TrailerSupportObject->transform;
+        const glm::vec3 gap = SupportTargetPos - leg.localPosition;
+        if (glm::dot(gap, gap) >= 1e-10f)
+            leg.localPosition =
+                engine::MoveTowards(leg.localPosition, SupportTargetPos, kLegSpeed * dt);
+    }
+    const bool joined = HasJoint();
+    if (!joined && _joint.generation != 0 && _car) {
+        _joint = {};
+        _car->TryConnectDisconnectTrailer();  // the joint broke: the car lets go
+    } else if (joined && !_car) {
+        DestroyJoint();
+    }
+    float motor = 0.0f, brake = 1.0f;
+    if (HasJoint() && _linearLimit > 0.0f) {
+        _linearLimit -= _linearLimit * engine::Clamp01(ConnectSpeed * dt);
+        if (_linearLimit < kHitchSnapMetres) _linearLimit = 0.0f;
+        RB()->PhysicsWorld()->SetLinearLimit(_joint, _linearLimit);
+        motor = kRollingTorque;
+        brake = 0.0f;
+    } else if (_car) {
+        motor = _car->CurrentGear() == 0 ? 0.0f : kRollingTorque;
+        brake = _car->CurrentBrake;
+    }
+    for (auto& wheel : Wheels) {
+        if (!wheel) continue;
+        wheel->SetMotorTorque(motor, true);
+        wheel->SetBrakeTarget(brake * wheel->MaxBrakeTorque);
+    }
+}
+
+}  // namespace Tovr
