@@ -15,6 +15,7 @@
 #include "engine/scene/render/Light.h"
 #include "engine/scene/render/MeshRenderer.h"
 #include "engine/scene/render/RenderSystem.h"
+#include "engine/scene/ui/UiSceneSystem.h"
 #include "engine/ui/Register.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void RegisterEngineTypes() {
 void AddEngineSystems(Runtime& runtime) {
     runtime.AddSystem(std::make_shared<PhysicsSystem>(runtime.GetWorld()));
     runtime.AddSystem(std::make_shared<RenderSystem>(runtime));
+    runtime.AddSystem(std::make_shared<UiSceneSystem>(runtime));  // draws over the world
     runtime.AddSystem(std::make_shared<AudioSceneSystem>(runtime, runtime.Headless()));
 }
 
