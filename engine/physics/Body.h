@@ -31,6 +31,7 @@ struct BodyDesc {
     bool trigger = false;     // reports overlaps, pushes nothing
     bool continuous = false;  // swept each step so that it cannot pass through thin walls
     bool canSleep = true;
+    bool useGravity = true;
     uint64_t user = 0;  // the owner's tag, handed back in events and hits
     glm::vec3 linearVelocity{0.0f};
     glm::vec3 angularVelocity{0.0f};  // radians per second, world axes

@@ -18,14 +18,24 @@ public:
         if (!btCollisionDispatcher::needsCollision(a, b)) return false;
         const int ia = a->getUserIndex(), ib = b->getUserIndex();
         if (ia < 0 || ib < 0) return true;
-        const BodySlot& sa = data_.bodies[ia];
-        const BodySlot& sb = data_.bodies[ib];
-        if (sa.trigger && sb.trigger) return false;
-        return data_.layers.Collides(sa.layer, sb.layer);
+        return data_.layers.Collides(data_.bodies[ia].layer, data_.bodies[ib].layer);
     }
 
 private:
     const WorldData& data_;
+};
+
+/// Which pairs the broadphase keeps: never two static bodies; two bodies
+/// that are not dynamic only when one of them is a trigger, so that a
+/// trigger carried by a kinematic body still reports what it meets.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (a->isStaticObject() && b->isStaticObject()) return false;
+        if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) return true;
+        return !a->hasContactResponse() || !b->hasContactResponse();
+    }
 };
 
 namespace {
@@ -78,6 +88,8 @@ WorldData::WorldData() {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<LayerDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
+    pairFilter = std::make_unique<PairFilter>();
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                       solver.get(), configuration.get());
@@ -119,7 +131,7 @@ LayerTable& World::Layers() {
 void World::SetGravity(glm::vec3 gravity) {
     data_->world->setGravity(ToBt<btVector3>(gravity));
     for (BodySlot& slot : data_->bodies)
-        if (slot.alive) slot.body->setGravity(ToBt<btVector3>(gravity));
+        if (slot.alive && slot.useGravity) slot.body->setGravity(ToBt<btVector3>(gravity));
 }
 
 glm::vec3 World::Gravity() const {

@@ -67,6 +67,7 @@ public:
     glm::vec3 Inertia(BodyId body) const;  // principal moments
     void SetInertia(BodyId body, glm::vec3 inertia);
     void SetDamping(BodyId body, float linear, float angular);
+    void SetUseGravity(BodyId body, bool useGravity);
     void SetFriction(BodyId body, float friction);
 
     int Layer(BodyId body) const;
@@ -83,6 +84,9 @@ public:
 
     // Colliders.
     int ColliderCount(BodyId body) const;
+    /// New colliders for the same body: its pose, velocities, joints and
+    /// wheels stay; the centre of mass (unless set) and inertia follow.
+    void SetColliders(BodyId body, std::span<const Collider> colliders);
     /// New positions for a hull's points or a mesh's vertices, the same count
     /// as before; the collider takes the new shape before the next step.
     void SetColliderVertices(BodyId body, int collider, std::span<const glm::vec3> points);

@@ -15,17 +15,6 @@ namespace {
 constexpr float kSleepLinearSpeed = 0.05f;   // metres per second
 constexpr float kSleepAngularSpeed = 0.05f;  // radians per second
 
-btTransform ComTransform(const BodySlot& slot, const Pose& pose) {
-    return btTransform(QuatToBt<btQuaternion>(pose.rotation * slot.comFrame.rotation),
-                       ToBt<btVector3>(pose.TransformPoint(slot.comFrame.position)));
-}
-
-Pose OriginPose(const BodySlot& slot) {
-    const btTransform& t = slot.body->getCenterOfMassTransform();
-    const glm::quat rotation = QuatFromBt(t.getRotation()) * glm::inverse(slot.comFrame.rotation);
-    return {FromBt(t.getOrigin()) - rotation * slot.comFrame.position, rotation};
-}
-
 bool HasMeshShape(const BodySlot& slot) {
     return !slot.compound && slot.colliders[0].mesh;
 }
@@ -34,11 +23,14 @@ void Configure(WorldData& data, BodySlot& slot, uint32_t index, const BodyDesc& 
     btRigidBody& body = *slot.body;
     body.setUserIndex(int(index));
     int flags = body.getCollisionFlags();
-    if (slot.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    // Bullet marks every massless body static; a kinematic one is not.
+    if (slot.type == BodyType::Kinematic)
+        flags =
+            (flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT;
     if (slot.type == BodyType::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (slot.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (HasMeshShape(slot)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     body.setCollisionFlags(flags);
+    SetMeshFlag(slot);
     if (slot.type == BodyType::Kinematic || !desc.canSleep)
         body.setActivationState(DISABLE_DEACTIVATION);
     body.setDamping(desc.linearDamping, desc.angularDamping);
@@ -51,11 +43,30 @@ void Configure(WorldData& data, BodySlot& slot, uint32_t index, const BodyDesc& 
         body.setLinearVelocity(ToBt<btVector3>(desc.linearVelocity));
         body.setAngularVelocity(ToBt<btVector3>(desc.angularVelocity));
     }
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);  // gravity is set here, per body
     data.world->addRigidBody(&body);
-    body.setGravity(data.world->getGravity());
+    slot.useGravity = desc.useGravity;
+    body.setGravity(desc.useGravity ? data.world->getGravity() : btVector3(0, 0, 0));
 }
 
 }  // namespace
+
+btTransform ComTransform(const BodySlot& slot, const Pose& pose) {
+    return btTransform(QuatToBt<btQuaternion>(pose.rotation * slot.comFrame.rotation),
+                       ToBt<btVector3>(pose.TransformPoint(slot.comFrame.position)));
+}
+
+Pose OriginPose(const BodySlot& slot) {
+    const btTransform& t = slot.body->getCenterOfMassTransform();
+    const glm::quat rotation = QuatFromBt(t.getRotation()) * glm::inverse(slot.comFrame.rotation);
+    return {FromBt(t.getOrigin()) - rotation * slot.comFrame.position, rotation};
+}
+
+void SetMeshFlag(BodySlot& slot) {
+    int flags = slot.body->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (HasMeshShape(slot)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    slot.body->setCollisionFlags(flags);
+}
 
 BodyId World::CreateBody(const BodyDesc& desc) {
     WorldData& data = *data_;
@@ -260,31 +271,6 @@ glm::vec3 World::WorldCenterOfMass(BodyId id) const {
     return FromBt(slot->body->getCenterOfMassPosition());
 }
 
-void World::SetCenterOfMass(BodyId id, glm::vec3 local) {
-    SKARVEL_BODY_OR();
-    if (slot->type != BodyType::Dynamic) return;
-    // The same Bullet body gets a shape shifted to the new centre; its pose,
-    // velocities, mass and inertia stay, and its joints' frames follow.
-    btRigidBody& body = *slot->body;
-    const Pose pose = OriginPose(*slot);
-    const btTransform oldCom = body.getCenterOfMassTransform();
-    BodyDesc desc;
-    desc.type = slot->type;
-    desc.mass = slot->mass;
-    desc.centerOfMass = local;
-    for (const ColliderSlot& c : slot->colliders)
-        desc.colliders.push_back(c.desc);
-    data_->world->removeRigidBody(&body);
-    BuildShape(*slot, desc);
-    body.setCollisionShape(ShapeOf(*slot));
-    body.setMassProps(slot->mass, body.getLocalInertia());
-    body.setWorldTransform(ComTransform(*slot, pose));
-    body.setInterpolationWorldTransform(body.getWorldTransform());
-    data_->world->addRigidBody(&body);
-    body.updateInertiaTensor();
-    MoveJointFrames(*data_, id, body.getCenterOfMassTransform().inverse() * oldCom);
-}
-
 glm::vec3 World::Inertia(BodyId id) const {
     SKARVEL_BODY_OR(glm::vec3(0.0f));
     return FromBt(slot->body->getLocalInertia());
@@ -321,6 +307,13 @@ void World::SetLayer(BodyId id, int layer) {
     if (btBroadphaseProxy* proxy = slot->body->getBroadphaseHandle())
         data_->broadphase->getOverlappingPairCache()->cleanProxyFromPairs(
             proxy, data_->world->getDispatcher());
+}
+
+void World::SetUseGravity(BodyId id, bool useGravity) {
+    SKARVEL_BODY_OR();
+    slot->useGravity = useGravity;
+    slot->body->setGravity(useGravity ? data_->world->getGravity() : btVector3(0, 0, 0));
+    slot->body->activate(true);
 }
 
 bool World::IsTrigger(BodyId id) const {

@@ -15,6 +15,7 @@ class btCompoundShape;
 class btDiscreteDynamicsWorld;
 class btDefaultCollisionConfiguration;
 class btBroadphaseInterface;
+struct btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 class btTypedConstraint;
 class btTransform;
@@ -78,6 +79,7 @@ struct BodySlot {
     int layer = 0;
     bool trigger = false;
     bool continuous = false;
+    bool useGravity = true;
     uint64_t user = 0;
     // Before the step: for the reports' relative velocity and the sweeps.
     glm::vec3 preLinear{0.0f}, preAngular{0.0f};
@@ -163,6 +165,7 @@ struct WorldData {
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<LayerDispatcher> dispatcher;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
@@ -203,6 +206,11 @@ void ReportContacts(WorldData& data);
 // returns the principal moments of inertia.
 glm::vec3 BuildShape(BodySlot& slot, const BodyDesc& desc);
 btCollisionShape* ShapeOf(const BodySlot& slot);
+// Bullet's transform of the centre of mass for this pose of the body's origin, and back.
+btTransform ComTransform(const BodySlot& slot, const Pose& pose);
+Pose OriginPose(const BodySlot& slot);
+// Marks a body whose shape is a lone mesh for the seam correction.
+void SetMeshFlag(BodySlot& slot);
 void ReleaseBody(WorldData& data, uint32_t index);
 void ReleaseJoint(WorldData& data, uint32_t index);
 // After a body's centre of mass moved by this transform (old frame to new).

@@ -135,3 +135,67 @@ TEST(PhysicsBody, DestroyedIdsReadAsInvalidAndAreNotReused) {
 
 }  // namespace
 }  // namespace engine::physics
+
+namespace engine::physics {
+namespace {
+
+TEST(PhysicsBody, NewCollidersKeepTheBodyItsJointAndItsWheels) {
+    World world;
+    BodyDesc ground;
+    ground.type = BodyType::Static;
+    ground.pose.position = {0, -0.5f, 0};
+    ground.colliders = {Collider::Box({50, 0.5f, 50})};
+    world.CreateBody(ground);
+    BodyDesc desc;
+    desc.pose.position = {0, 2, 0};
+    desc.mass = 100;
+    desc.colliders = {Collider::Box({0.5f, 0.5f, 0.5f})};
+    const BodyId body = world.CreateBody(desc);
+    HingeJointDesc hinge;
+    hinge.link.body = body;
+    hinge.link.anchor = {0, 0, 0};
+    hinge.axis = {1, 0, 0};
+    const JointId joint = world.CreateHinge(hinge);
+    const WheelId wheel = world.AddWheel(body, {});
+    world.SetLinearVelocity(body, {1, 0, 0});
+
+    const Collider two[] = {Collider::Box({0.5f, 0.5f, 0.5f}, {-1, 0, 0}),
+                            Collider::Sphere(0.5f, {1, 0, 0})};
+    world.SetColliders(body, two);
+    EXPECT_EQ(world.ColliderCount(body), 2);
+    EXPECT_NEAR(world.GetPose(body).position.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(world.LinearVelocity(body).x, 1.0f, 1e-5f);
+    EXPECT_LT(world.CenterOfMass(body).x, 0.0f);  // the box outweighs the sphere
+    EXPECT_TRUE(world.IsValid(joint));
+    EXPECT_NE(world.Wheel(wheel), nullptr);
+    // The hinge still holds the body's origin where it was.
+    for (int i = 0; i < 50; ++i)
+        world.Step();
+    EXPECT_LT(glm::distance(world.GetPose(body).position, glm::vec3(0, 2, 0)), 0.02f);
+    const auto hit = world.Raycast({1, 5, 0}, {0, -1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body, body);
+    EXPECT_EQ(hit->collider, 1);
+}
+
+TEST(PhysicsBody, BodiesWithoutGravityFloat) {
+    World world;
+    BodyDesc desc;
+    desc.colliders = {Collider::Sphere(0.5f)};
+    desc.useGravity = false;
+    const BodyId floating = world.CreateBody(desc);
+    desc.useGravity = true;
+    desc.pose.position.x = 5;
+    const BodyId falling = world.CreateBody(desc);
+    world.SetGravity({0, -20, 0});
+    for (int i = 0; i < 10; ++i)
+        world.Step();
+    EXPECT_EQ(world.GetPose(floating).position.y, 0.0f);
+    EXPECT_NEAR(world.LinearVelocity(falling).y, -4.0f, 1e-3f);
+    world.SetUseGravity(floating, true);
+    world.Step();
+    EXPECT_LT(world.LinearVelocity(floating).y, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine::physics

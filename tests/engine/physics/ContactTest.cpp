@@ -85,6 +85,29 @@ TEST(PhysicsContact, TriggerReportsAPassingBodyAndPushesNothing) {
     EXPECT_LT(world.GetPose(box).position.y, 0.0f);  // fell straight through
 }
 
+TEST(PhysicsContact, KinematicTriggerMeetsStaticSolidsAndOtherTriggers) {
+    World world;
+    world.SetGravity({0, 0, 0});
+    const BodyId wall = Box(world, {0, 0, 5}, BodyType::Static);
+    const BodyId zone = Box(world, {0, 0, 10}, BodyType::Static, true);
+    const BodyId carried = Box(world, {0, 0, 15}, BodyType::Kinematic, true);
+    const BodyId mover = Box(world, {0, 0, 0}, BodyType::Kinematic, true);
+    const BodyId solid = Box(world, {3, 0, 0}, BodyType::Kinematic);
+    Log log;
+    Listen(world, log);
+    for (int i = 1; i <= 100; ++i) {
+        world.MoveKinematic(mover, {{0, 0, 0.2f * float(i)}, {1, 0, 0, 0}});
+        world.MoveKinematic(solid, {{3, 0, 0.2f * float(i)}, {1, 0, 0, 0}});
+        world.Step();
+    }
+    std::vector<BodyId> entered;
+    for (const TriggerEvent& e : log.triggers)
+        if (e.phase == ContactPhase::Enter) entered.push_back(e.a == mover ? e.b : e.a);
+    EXPECT_EQ(entered, (std::vector<BodyId>{wall, zone, carried}));
+    EXPECT_TRUE(log.contacts.empty());  // two solids that are not dynamic never touch
+    (void)solid;
+}
+
 TEST(PhysicsContact, ReportsComeInTheOrderOfTheBodies) {
     World world;
     FlatGround(world);

@@ -86,5 +86,24 @@ TEST(PhysicsWheelEdges, RemovedWheelsAndDestroyedBodiesLeaveNothingBehind) {
     EXPECT_FALSE(world.AddWheel(car.body, {}));
 }
 
+TEST(PhysicsWheelEdges, BrakedCarRidesAMovingPlatform) {
+    World world;
+    BodyDesc deck;
+    deck.type = BodyType::Kinematic;
+    deck.pose.position = {0, -0.5f, 0};
+    deck.colliders = {Collider::Box({20, 0.5f, 20})};
+    const BodyId platform = world.CreateBody(deck);
+    const TestCar car = MakeCar(world, {{0, RestHeight(), 0}, {1, 0, 0, 0}});
+    car.Brake(world, 3000);
+    RunFor(world, 1);
+    for (int i = 1; i <= 150; ++i) {
+        world.MoveKinematic(platform, {{0.04f * float(i), -0.5f, 0}, {1, 0, 0, 0}});
+        world.Step();
+    }
+    // Its wheels hold it to the deck, which has gone 6 m at 2 m/s.
+    EXPECT_NEAR(world.LinearVelocity(car.body).x, 2.0f, 0.05f);
+    EXPECT_NEAR(world.GetPose(car.body).position.x, 6.0f, 0.3f);
+}
+
 }  // namespace
 }  // namespace engine::physics
