@@ -1,11 +1,12 @@
 #pragma once
 // The handle of one pending backend response. The caller keeps it and either
-// subscribes (Subscribe, Catch) or tests IsComplete() once a frame, then reads
-// Result, Exception and Error. It completes once, with a result (which may
+// subscribes (Subscribe, Catch) or waits in a routine (WaitUntilComplete),
+// then reads Result, Exception and Error. It completes once, with a result (which may
 // carry a server error code) or with a failure (transport trouble or an
 // unreadable answer); later completions are ignored. Copies share one state.
 
 #include "backend/wire/ErrorCode.h"
+#include "engine/core/Routine.h"
 
 #include <atomic>
 #include <chrono>
@@ -53,6 +54,12 @@ public:
         else if (!IsComplete())
             state_->onFailure.push_back(std::move(callback));
         return *this;
+    }
+
+    /// For a routine on the main thread: `co_await handle.WaitUntilComplete();`
+    /// goes on at once when the handle is complete, else tests it once a frame.
+    engine::Until WaitUntilComplete() const {
+        return engine::Until{[state = state_] { return state->complete.load(); }};
     }
 
     /// Blocks a thread other than the main one, which completes handles,

@@ -11,6 +11,8 @@
 #include "backend/core/ClientError.h"
 #include "backend/pipeline/Pipeline.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 #include <thread>
 
@@ -316,6 +318,38 @@ TEST(CryptSHA, GivesTheSha256InLowercaseHex) {
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(CryptSHA::GenerateHash(""),
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+}  // namespace
+}  // namespace backend::testing
+
+namespace backend::testing {
+namespace {
+
+engine::Routine WaitForNews(Handle<ListItemResponse<NewsInfo>> handle, int* finished) {
+    co_await handle.WaitUntilComplete();
+    ++*finished;
+}
+
+void RunFrame() {
+    engine::Time::frameCount++;
+    engine::RoutineScheduler::Step(engine::RoutinePhase::Update);
+}
+
+TEST_F(PipelineTest, ARoutineWaitsFrameByFrameForTheAnswer) {
+    int pending = 0, ready = 0;
+    auto handle = NewsApi::GetNews();
+    engine::RoutineScheduler::Start(WaitForNews(handle, &pending), this);
+    engine::RoutineScheduler::Start(
+        WaitForNews(GetEmptyVistaHandler<ListItemResponse<NewsInfo>>(), &ready), this);
+    EXPECT_EQ(ready, 1) << "a complete handle does not wait";
+    for (int frame = 0; frame < 3; ++frame)
+        RunFrame();
+    EXPECT_EQ(pending, 0);
+    Last().onText(R"({"Items":[]})");
+    RunFrame();
+    EXPECT_EQ(pending, 1);
+    engine::RoutineScheduler::StopAll(this);
 }
 
 }  // namespace
