@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Runtime.h"
 #include "services/ServiceSettings.h"
