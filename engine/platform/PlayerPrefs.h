@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/platform/Prefs.h"
 
-class Prefs;
+namespace engine {
 
 class PlayerPrefs {
 public:
