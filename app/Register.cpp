@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "control/Register.h"
 #include "framework/Register.h"
 #include "services/Register.h"
 #include "vehicle/Register.h"
@@ -34,6 +35,7 @@ void RegisterAllTypes(engine::Runtime& runtime) {
     });
     RegisterFrameworkTypes();
     Tovr::RegisterVehicleTypes();
+    Tovr::RegisterControlTypes();
     services::RegisterServiceTypes();
 }
 

@@ -29,14 +29,14 @@ constexpr std::string_view kDefaultBindings = R"({"inputs": [
   {"name": "NextGear", "positive": ["e"], "padPositive": ["RightShoulder"]},
   {"name": "PrevGear", "positive": ["q"], "padPositive": ["LeftShoulder"]},
   {"name": "SwitchLights", "positive": ["l"], "padPositive": ["DpadUp"]},
-  {"name": "SwitchABS", "positive": ["b"]},
-  {"name": "SwitchESP", "positive": ["n"]},
+  {"name": "SwitchABS", "positive": ["b"], "padPositive": ["DpadDown"], "padHold": "RightStick"},
+  {"name": "SwitchESP", "positive": ["n"], "padPositive": ["DpadLeft"], "padHold": "RightStick"},
   {"name": "LeftTurn", "positive": ["z"], "padPositive": ["DpadLeft"]},
   {"name": "RightTurn", "positive": ["x"], "padPositive": ["DpadRight"]},
-  {"name": "AlarmTurn", "positive": ["v"]},
-  {"name": "ConnectTrailer", "positive": ["g"]},
-  {"name": "WheelsStiffness", "positive": ["f"]},
-  {"name": "SwitchRadio", "positive": ["m"]},
+  {"name": "AlarmTurn", "positive": ["v"], "padPositive": ["B"], "padHold": "RightStick"},
+  {"name": "ConnectTrailer", "positive": ["g"], "padPositive": ["LeftStick"]},
+  {"name": "WheelsStiffness", "positive": ["f"], "padPositive": ["DpadRight"], "padHold": "RightStick"},
+  {"name": "SwitchRadio", "positive": ["m"], "padPositive": ["DpadUp"], "padHold": "RightStick"},
   {"name": "Pause", "positive": ["p"], "padPositive": ["Start"]},
   {"name": "Back", "positive": ["Escape", "AcBack"], "padPositive": ["B"]}
 ]})";
@@ -83,6 +83,13 @@ InputBinding ReadBinding(const nlohmann::json& entry, std::string_view source,
         ReadNames<GamepadButton>(entry, "padPositive", GamepadButtonFromName, source, at);
     binding.padNegative =
         ReadNames<GamepadButton>(entry, "padNegative", GamepadButtonFromName, source, at);
+    if (entry.contains("padHold")) {
+        const auto& hold = entry.at("padHold");
+        auto button =
+            hold.is_string() ? GamepadButtonFromName(hold.get<std::string>()) : std::nullopt;
+        if (!button) Fail(source, at + ".padHold", "expected a gamepad button name");
+        binding.padHold = button;
+    }
     if (entry.contains("mouse")) {
         for (const auto& button : entry.at("mouse")) {
             if (!button.is_number_integer()) Fail(source, at + ".mouse", "expected button numbers");

@@ -4,11 +4,12 @@
 //
 // As JSON, one object with a list "inputs"; every field but "name" is optional:
 //   {"name": "Vertical", "positive": ["Up", "w"], "negative": ["Down", "s"],
-//    "padPositive": ["A"], "padNegative": [], "mouse": [1],
+//    "padPositive": ["A"], "padNegative": [], "padHold": "RightStick", "mouse": [1],
 //    "padAxes": [{"axis": "TriggerRight"}, {"axis": "LeftY", "scale": -1}],
 //    "sensitivity": 3, "gravity": 3, "deadZone": 0.19, "snap": true}
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct InputBinding {
     std::vector<GamepadButton> padPositive, padNegative;
     std::vector<int> mouse;  // mouse buttons that count as positive
     std::vector<PadAxisBinding> padAxes;
+    // A chord: the pad buttons above count only while this one is held on the
+    // same pad, and while it is held they do not count for inputs without it.
+    std::optional<GamepadButton> padHold;
     float sensitivity = 3;   // units per second toward a pressed direction
     float gravity = 3;       // units per second back to 0 once released
     float deadZone = 0.19f;  // stick travel ignored around the centre

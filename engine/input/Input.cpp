@@ -39,6 +39,17 @@ void Input::SetBindings(BindingTable bindings) {
         named_.push_back({binding, {}, 0, 0, 0});
 }
 
+// Whether a chord that uses this button is being held on the pad, so that the
+// button belongs to the chord and not to its plain input.
+bool Input::ChordHeld(const Pad& pad, GamepadButton button) const {
+    for (const InputBinding& binding : table_.inputs) {
+        if (!binding.padHold || !pad.buttons[size_t(*binding.padHold)].Held()) continue;
+        const auto& buttons = binding.padPositive;
+        if (std::find(buttons.begin(), buttons.end(), button) != buttons.end()) return true;
+    }
+    return false;
+}
+
 void Input::Handle(const InputEvent& e) {
     using Type = InputEvent::Type;
     switch (e.type) {
@@ -183,10 +194,12 @@ void Input::UpdateNamed(Named& named, float dt) {
         if (found != mouseButtons_.end()) positive.Add(&found->second);
     }
     for (auto& [id, pad] : pads_) {
+        if (b.padHold && !pad.buttons[size_t(*b.padHold)].Held()) continue;
+        auto counts = [&](GamepadButton button) { return b.padHold || !ChordHeld(pad, button); };
         for (GamepadButton button : b.padPositive)
-            positive.Add(&pad.buttons[size_t(button)]);
+            if (counts(button)) positive.Add(&pad.buttons[size_t(button)]);
         for (GamepadButton button : b.padNegative)
-            negative.Add(&pad.buttons[size_t(button)]);
+            if (counts(button)) negative.Add(&pad.buttons[size_t(button)]);
     }
     if (auto found = virtualButtons_.find(b.name); found != virtualButtons_.end()) {
         positive.Add(&found->second);

@@ -99,6 +99,7 @@ private:
 
     const Named* Find(std::string_view name) const;
     Pad& PadFor(int id);
+    bool ChordHeld(const Pad& pad, GamepadButton button) const;
     void RemovePad(int id);
     void UpdateTouches();
     void UpdateNamed(Named& named, float dt);

@@ -39,13 +39,27 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                            float maxDistance, uint32_t mask) {
+                                            float maxDistance, uint32_t mask, bool hitTriggers) {
     std::vector<RaycastHit> hits;
     PhysicsSystem* system = PhysicsSystem::Get();
     if (!system || glm::dot(direction, direction) < 1e-12f) return hits;
     std::array<physics::RayHit, kMaxRayHits> buffer;
     int count = system->Physics().RaycastAll(origin, glm::normalize(direction), maxDistance, buffer,
-                                             Filter(mask, true));
+                                             Filter(mask, hitTriggers));
+    for (int i = 0; i < count; ++i)
+        hits.push_back(Convert(*system, buffer[size_t(i)]));
+    return hits;
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float radius,
+                                               const glm::vec3& direction, float maxDistance,
+                                               uint32_t mask) {
+    std::vector<RaycastHit> hits;
+    PhysicsSystem* system = PhysicsSystem::Get();
+    if (!system || glm::dot(direction, direction) < 1e-12f) return hits;
+    std::array<physics::RayHit, kMaxRayHits> buffer;
+    int count = system->Physics().SphereCastAll(origin, radius, glm::normalize(direction),
+                                                maxDistance, buffer, Filter(mask, false));
     for (int i = 0; i < count; ++i)
         hits.push_back(Convert(*system, buffer[size_t(i)]));
     return hits;

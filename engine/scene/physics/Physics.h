@@ -29,10 +29,16 @@ public:
 
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                         RaycastHit& hit, uint32_t mask = kAllLayers, bool hitTriggers = true);
+    /// Every hit along the ray, nearest first.
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                              float maxDistance, uint32_t mask = kAllLayers);
+                                              float maxDistance, uint32_t mask = kAllLayers,
+                                              bool hitTriggers = true);
     static bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                            float maxDistance, RaycastHit& hit, uint32_t mask = kAllLayers);
+    /// Every hit of the swept sphere, nearest first; triggers are not hit.
+    static std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius,
+                                                 const glm::vec3& direction, float maxDistance,
+                                                 uint32_t mask = kAllLayers);
     /// Colliders overlapping the sphere; at most `maxHits` (a fixed-size buffer).
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                                 uint32_t mask = kAllLayers, int maxHits = 64);

@@ -293,3 +293,23 @@ TEST(InputTest, MouseButtonsPositionAndWheel) {
 }
 
 }  // namespace
+
+TEST(InputTest, PadChordTakesItsButtonFromThePlainInput) {
+    Input input;
+    input.Handle(Pad(3, true));
+    input.Handle(PadButton(3, GamepadButton::DpadUp, true));
+    input.Update(kFrame);
+    EXPECT_TRUE(input.GetButtonDown("SwitchLights"));
+    EXPECT_FALSE(input.GetButton("SwitchRadio"));
+    input.Handle(PadButton(3, GamepadButton::DpadUp, false));
+    input.Update(kFrame);
+
+    // With the right stick held, the same button is the chord's.
+    input.Handle(PadButton(3, GamepadButton::RightStick, true));
+    input.Update(kFrame);
+    input.Handle(PadButton(3, GamepadButton::DpadUp, true));
+    input.Update(kFrame);
+    EXPECT_TRUE(input.GetButtonDown("SwitchRadio"));
+    EXPECT_FALSE(input.GetButton("SwitchLights"));
+    EXPECT_FALSE(input.GetButton("ConnectTrailer"));  // the other stick's own input
+}

@@ -1,0 +1,24 @@
+#include "control/Register.h"
+
+#include "control/ai/AIConfigs.h"
+#include "control/ai/AIPath.h"
+#include "control/camera/CameraDistanceRaycaster.h"
+#include "control/hud/ButtonWithRecharge.h"
+#include "control/hud/MultipleClickButton.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Tovr {
+
+void RegisterControlTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::RegisterAsset<GameBalance::BaseAIConfigAsset>("BaseAIConfigAsset");
+    TypeRegistry::RegisterAsset<GameBalance::RaceAIConfigAsset>("RaceAIConfigAsset");
+    TypeRegistry::RegisterAsset<GameBalance::DriftAIConfigAsset>("DriftAIConfigAsset");
+    TypeRegistry::RegisterAsset<GameBalance::PursuitAIConfigAsset>("PursuitAIConfigAsset");
+    TypeRegistry::RegisterComponent<AIPath>("Tovr.AIPath");
+    TypeRegistry::RegisterComponent<CameraDistanceRaycaster>("Tovr.CameraDistanceRaycaster");
+    TypeRegistry::RegisterComponent<ButtonWithRecharge>("ButtonWithRecharge");
+    TypeRegistry::RegisterComponent<MultipleClickButton>("MultipleClickButton");
+}
+
+}  // namespace Tovr
