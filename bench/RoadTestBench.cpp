@@ -10,6 +10,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/EngineTypes.h"
 #include "vehicle/Register.h"
 #include "vehicle/car/CarController.h"
