@@ -3,43 +3,16 @@
 #include <fmt/format.h>
 
 #include <ctime>
-#include <optional>
 
-#include "engine/core/Statics.h"
+#include "engine/core/Clock.h"
 
-namespace {
-
-struct ClockState {
-    std::optional<DateTime> start;  // the set clock's reading at `since`
-    std::chrono::steady_clock::time_point since;
-};
-
-ClockState& Clock() {
-    static engine::Static<ClockState> state;
-    return *state;
-}
-
-DateTime LocalNow() {
+DateTime DateTimeExtension::Now() {
     using namespace std::chrono;
-    auto now = system_clock::now();
+    const auto now = engine::Clock::Now();
     std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
     return time_point_cast<milliseconds>(now) + seconds(local.tm_gmtoff);
-}
-
-}  // namespace
-
-DateTime DateTimeExtension::Now() {
-    const ClockState& clock = Clock();
-    if (!clock.start) return LocalNow();
-    auto passed = std::chrono::steady_clock::now() - clock.since;
-    return *clock.start + std::chrono::duration_cast<std::chrono::milliseconds>(passed);
-}
-
-void DateTimeExtension::SetNow(DateTime now) {
-    Clock().start = now;
-    Clock().since = std::chrono::steady_clock::now();
 }
 
 int64_t DateTimeExtension::ToUnixTime(DateTime date) {

@@ -13,10 +13,8 @@ class DateTimeExtension {
 public:
     /// 1970-01-01 00:00:00.
     static DateTime EpochStart() { return DateTime{}; }
-    /// The current local date and time (the `--now` clock when the app set one).
+    /// The calendar clock's local date and time (it follows `--now` when given).
     static DateTime Now();
-    /// Moves the clock: Now() returns `now` plus the real time passed since.
-    static void SetNow(DateTime now);
 
     /// Whole milliseconds from the epoch to `date`, on `date`'s own clock.
     static int64_t ToUnixTime(DateTime date);

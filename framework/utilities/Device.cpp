@@ -1,35 +1,27 @@
 #include "framework/utilities/Device.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <optional>
-#include <string_view>
 
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
+#include "engine/platform/System.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/render/RenderSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
-constexpr int kHeadlessWidth = 1280;  // pixels
-constexpr int kHeadlessHeight = 720;  // pixels
-constexpr int kBytesPerMegabyte = 1024 * 1024;
-
 struct DeviceState {
-    engine::Window* window = nullptr;
     engine::Input* input = nullptr;
-    int width = kHeadlessWidth;
-    int height = kHeadlessHeight;
-    std::optional<ScreenRect> safeArea;
     int resolutionWidth = 0;  // 0: the screen's own
     int resolutionHeight = 0;
     int targetFrameRate = 0;
     int qualityLevel = 3;
-    DevicePlatform platform = DevicePlatform::Desktop;
-    int memoryMegabytes = 0;  // 0: ask the system
-    std::string language;     // empty: ask the environment
-    bool quit = false;
+    std::optional<DevicePlatform> platform;  // unset: from the runtime's profile
+    int memoryMegabytes = 0;                 // 0: ask the system
+    std::string language;                    // empty: ask the system
 };
 
 DeviceState& State() {
@@ -37,56 +29,18 @@ DeviceState& State() {
     return *state;
 }
 
-int SystemMemoryFromOs() {
-    long pages = sysconf(_SC_PHYS_PAGES);
-    long pageSize = sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || pageSize <= 0) return 0;
-    return static_cast<int>(static_cast<long long>(pages) * pageSize / kBytesPerMegabyte);
-}
-
-// The language of the environment's locale, by its English name.
-std::string LanguageFromEnvironment() {
-    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::string_view locale;
-    for (const char* name : names)
-        if (const char* value = std::getenv(name); value && *value) {
-            locale = value;
-            break;
-        }
-    struct Entry {
-        std::string_view code, name;
-    };
-    static constexpr Entry kLanguages[] = {
-        {"ru", "Russian"},    {"uk", "Ukrainian"}, {"be", "Byelorussian"}, {"en", "English"},
-        {"de", "German"},     {"fr", "French"},    {"es", "Spanish"},      {"it", "Italian"},
-        {"pt", "Portuguese"}, {"tr", "Turkish"},   {"pl", "Polish"},       {"ja", "Japanese"},
-        {"zh", "Chinese"},    {"ko", "Korean"}};
-    for (const Entry& entry : kLanguages)
-        if (locale.substr(0, 2) == entry.code) return std::string(entry.name);
-    return "English";
-}
-
 engine::Event<int, int>& ResolutionEvent() {
     static engine::Event<int, int> event;
     return event;
 }
 
-engine::Event<int>& QualityEvent() {
-    static engine::Event<int> event;
-    return event;
-}
-
-const bool kEventsReset = (engine::OnResetStatics([] {
-                               ResolutionEvent().Clear();
-                               QualityEvent().Clear();
-                           }),
-                           true);
+const bool kEventsReset = (engine::OnResetStatics([] { ResolutionEvent().Clear(); }), true);
 
 }  // namespace
 
-void Device::AttachWindow(engine::Window* window) {
-    State().window = window;
-    if (window && State().targetFrameRate > 0) window->SetTargetFrameRate(State().targetFrameRate);
+engine::Input* Device::Input() {
+    if (State().input) return State().input;
+    return engine::Runtime::Exists() ? &engine::Runtime::Get().GetInput() : nullptr;
 }
 
 void Device::AttachInput(engine::Input* input) {
@@ -94,41 +48,24 @@ void Device::AttachInput(engine::Input* input) {
 }
 
 engine::Window* Device::Window() {
-    return State().window;
-}
-
-engine::Input* Device::Input() {
-    return State().input;
+    return engine::Runtime::Exists() ? engine::Runtime::Get().GetWindow() : nullptr;
 }
 
 int Device::ScreenWidth() {
-    return State().window ? State().window->Width() : State().width;
+    return engine::ui::Screen::Width();
 }
 
 int Device::ScreenHeight() {
-    return State().window ? State().window->Height() : State().height;
+    return engine::ui::Screen::Height();
 }
 
-ScreenRect Device::SafeArea() {
-    const float w = static_cast<float>(ScreenWidth());
-    const float h = static_cast<float>(ScreenHeight());
-    if (auto* window = State().window) {
-        engine::SafeAreaInsets in = window->SafeArea();
-        return ScreenRect{float(in.left), float(in.bottom), w - float(in.left + in.right),
-                          h - float(in.top + in.bottom)};
-    }
-    return State().safeArea.value_or(ScreenRect{0, 0, w, h});
+engine::ui::Rect Device::SafeArea() {
+    return engine::ui::Screen::SafeArea();
 }
 
 ScreenOrientation Device::Orientation() {
     return ScreenWidth() >= ScreenHeight() ? ScreenOrientation::LandscapeLeft
                                            : ScreenOrientation::Portrait;
-}
-
-void Device::SetScreen(int width, int height, ScreenRect safeArea) {
-    State().width = width;
-    State().height = height;
-    State().safeArea = safeArea;
 }
 
 void Device::SetResolution(int width, int height, bool /*fullScreen*/) {
@@ -151,7 +88,7 @@ engine::Event<int, int>& Device::onResolutionChanged() {
 
 void Device::SetTargetFrameRate(int framesPerSecond) {
     State().targetFrameRate = framesPerSecond;
-    if (auto* window = State().window) window->SetTargetFrameRate(framesPerSecond);
+    if (engine::Window* window = Window()) window->SetTargetFrameRate(framesPerSecond);
 }
 
 int Device::TargetFrameRate() {
@@ -160,23 +97,23 @@ int Device::TargetFrameRate() {
 
 void Device::SetQualityLevel(int level) {
     State().qualityLevel = level;
-    QualityEvent().Raise(level);
+    if (engine::RenderSystem* render = engine::RenderSystem::Get())
+        render->SetQuality(engine::QualityFor(static_cast<engine::QualityLevel>(level)));
 }
 
 int Device::QualityLevel() {
     return State().qualityLevel;
 }
 
-engine::Event<int>& Device::onQualityLevelChanged() {
-    return QualityEvent();
-}
-
 bool Device::IsPhone() {
-    return State().platform == DevicePlatform::Android || State().platform == DevicePlatform::Ios;
+    const DevicePlatform platform = Platform();
+    return platform == DevicePlatform::Android || platform == DevicePlatform::Ios;
 }
 
 DevicePlatform Device::Platform() {
-    return State().platform;
+    if (State().platform) return *State().platform;
+    const bool phone = engine::Runtime::Exists() && engine::Runtime::Get().Options().phone;
+    return phone ? DevicePlatform::Android : DevicePlatform::Desktop;
 }
 
 void Device::SetPlatform(DevicePlatform platform) {
@@ -184,7 +121,8 @@ void Device::SetPlatform(DevicePlatform platform) {
 }
 
 int Device::SystemMemoryMegabytes() {
-    return State().memoryMegabytes > 0 ? State().memoryMegabytes : SystemMemoryFromOs();
+    if (State().memoryMegabytes > 0) return State().memoryMegabytes;
+    return static_cast<int>(engine::SystemMemoryMB());
 }
 
 void Device::SetSystemMemoryMegabytes(int megabytes) {
@@ -192,7 +130,7 @@ void Device::SetSystemMemoryMegabytes(int megabytes) {
 }
 
 std::string Device::SystemLanguage() {
-    return State().language.empty() ? LanguageFromEnvironment() : State().language;
+    return State().language.empty() ? engine::SystemLanguageName() : State().language;
 }
 
 void Device::SetSystemLanguage(std::string name) {
@@ -200,9 +138,10 @@ void Device::SetSystemLanguage(std::string name) {
 }
 
 void Device::Quit() {
-    State().quit = true;
+    engine::RequestQuit();
+    if (engine::Runtime::Exists()) engine::Runtime::Get().RequestQuit();
 }
 
 bool Device::QuitRequested() {
-    return State().quit;
+    return engine::QuitRequested();
 }

@@ -1,25 +1,18 @@
 #pragma once
-// What the game asks of the device it runs on: the screen and its safe area,
-// the render resolution and frame-rate target, the engine's quality level,
-// memory and language, the input state and quitting. The app attaches its
-// window and input; without them (headless tests) the values are plain
-// numbers that tests may set.
+// What the game asks of the device it runs on, in one place: the screen and
+// its safe area, the render resolution, the frame-rate target and the quality
+// level, the build profile, memory and language, the input state and
+// quitting. It reads the running engine; tests set the values directly.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
 class Window;
 class Input;
 }  // namespace engine
-
-/// A rectangle in screen pixels, origin at the bottom-left corner.
-struct ScreenRect {
-    float x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
 
 enum class ScreenOrientation {
     Portrait = 1,
@@ -32,18 +25,16 @@ enum class DevicePlatform { Android, Ios, Desktop, Web };
 
 class Device {
 public:
-    static void AttachWindow(engine::Window* window);
+    /// The frame's input: the runtime's, or one a test attached; null when neither.
+    static engine::Input* Input();
     static void AttachInput(engine::Input* input);
     static engine::Window* Window();
-    /// The frame's input state; null when none is attached.
-    static engine::Input* Input();
 
     static int ScreenWidth();
     static int ScreenHeight();
-    static ScreenRect SafeArea();
+    /// Screen pixels, bottom-left origin.
+    static engine::ui::Rect SafeArea();
     static ScreenOrientation Orientation();
-    /// For tests and tools without a window.
-    static void SetScreen(int width, int height, ScreenRect safeArea);
 
     /// The size the 3D scene is drawn at; the screen's own size until set.
     static void SetResolution(int width, int height, bool fullScreen);
@@ -54,11 +45,11 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
 
+    /// The engine's drawing quality, Low 0 to VeryHigh 3.
     static void SetQualityLevel(int level);
     static int QualityLevel();
-    static engine::Event<int>& onQualityLevelChanged();
 
-    /// The phone build profile: touch controls, safe area, phone-only settings.
+    /// The phone build profile (`--phone`): touch controls, safe area, phone settings.
     static bool IsPhone();
     static DevicePlatform Platform();
     static void SetPlatform(DevicePlatform platform);

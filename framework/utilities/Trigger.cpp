@@ -1,6 +1,7 @@
 #include "framework/utilities/Trigger.h"
 
 #include "engine/core/Object.h"
+#include "engine/scene/physics/Collider.h"
 #include "framework/utilities/Consts.h"
 #include "framework/utilities/Extensions.h"
 
@@ -23,4 +24,16 @@ void Trigger::Report(Phase phase, engine::Collider& collider,
             OnExit.Raise(collider);
             break;
     }
+}
+
+void Trigger::OnTriggerEnter(engine::Collider& other) {
+    Report(Phase::Enter, other, other.GetObject());
+}
+
+void Trigger::OnTriggerStay(engine::Collider& other) {
+    Report(Phase::Stay, other, other.GetObject());
+}
+
+void Trigger::OnTriggerExit(engine::Collider& other) {
+    Report(Phase::Exit, other, other.GetObject());
 }

@@ -22,4 +22,9 @@ public:
     enum class Phase { Enter, Stay, Exit };
     /// Raises the phase's event when the collider's object passes the filter.
     void Report(Phase phase, engine::Collider& collider, const engine::Object& colliderObject);
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 };

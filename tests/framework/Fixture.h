@@ -14,7 +14,10 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Prefs.h"
 #include "framework/Register.h"
+#include "vehicle/Register.h"
 
 namespace framework_test {
 
@@ -32,9 +35,18 @@ protected:
         std::filesystem::create_directories(dir);
         engine::Resources::SetRoots({dir});
         RegisterFrameworkTypes();
+        Tovr::RegisterVehicleTypes();  // the units setting reaches the vehicle settings
+        OpenPrefs();
+    }
+    /// Opens the profile's store afresh, as a restarted app does.
+    void OpenPrefs() {
+        engine::PlayerPrefs::Install(nullptr);
+        std::filesystem::create_directories(dir / "profile");
+        engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(dir / "profile" / "prefs.db"));
     }
     void TearDown() override {
         engine::ResetStatics();
+        engine::PlayerPrefs::Install(nullptr);
         world.reset();
         engine::World::SetCurrent(nullptr);
         std::filesystem::remove_all(dir);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "framework/utilities/DateTimeExtension.h"
 #include "framework/utilities/Extensions.h"
 #include "framework/utilities/MathExtentions.h"
-#include "framework/utilities/PlayerPrefs.h"
+#include "framework/utilities/PrefsRead.h"
 #include "framework/utilities/TDebug.h"
 #include "framework/utilities/Trigger.h"
 
@@ -30,7 +32,7 @@ TEST_F(UtilitiesTest, SpansAndUnixTime) {
     EXPECT_EQ(DateTimeExtension::TimeSpanToString(3725), "01:02:05");
     EXPECT_EQ(DateTimeExtension::TimeSpanToString(86400 + 3661), "1 DAYS 01:01:01");
     EXPECT_EQ(DateTimeExtension::ToUnixTime(DateTimeExtension::FromUnixTime(90)), 90000);
-    DateTimeExtension::SetNow(DateTimeExtension::FromUnixTime(1'700'000'000));
+    engine::Clock::StartAt(std::chrono::system_clock::from_time_t(1'700'000'000));
     EXPECT_TRUE(DateTimeExtension::IsToday(DateTimeExtension::FromUnixTime(1'700'000'000 - 60)));
     EXPECT_FALSE(
         DateTimeExtension::IsToday(DateTimeExtension::FromUnixTime(1'700'000'000 - 86400)));
@@ -63,11 +65,14 @@ TEST_F(UtilitiesTest, AncestorsAndFormattedLogs) {
 }
 
 TEST_F(UtilitiesTest, PrefsTellForeignValuesFromStoredOnes) {
-    PlayerPrefs::SetString("Units", "miles");
-    PlayerPrefs::SetInt("Count", -2147483647 - 1);
-    EXPECT_FALSE(PlayerPrefs::TryGetInt("Units").has_value());
-    EXPECT_EQ(PlayerPrefs::TryGetInt("Count"), -2147483647 - 1);
-    EXPECT_FALSE(PlayerPrefs::TryGetInt("Missing").has_value());
+    engine::PlayerPrefs::SetString("Units", "miles");
+    engine::PlayerPrefs::SetInt("Count", -2147483647 - 1);
+    EXPECT_FALSE(PrefsRead::TryGetInt("Units").has_value());
+    EXPECT_EQ(PrefsRead::TryGetInt("Count"), -2147483647 - 1);
+    EXPECT_FALSE(PrefsRead::TryGetInt("Missing").has_value());
+    engine::PlayerPrefs::SetFloat("Volume", 0.25f);
+    EXPECT_EQ(PrefsRead::TryGetFloat("Volume"), 0.25f);
+    EXPECT_FALSE(PrefsRead::TryGetFloat("Units").has_value());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ RenderView Camera::View(float aspect) const {
     view.nearPlane = NearClip;
     view.farPlane = FarClip;
     view.aspect = aspect;
+    view.layerCullDistances = LayerCullDistances;
     return view;
 }
 

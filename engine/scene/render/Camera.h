@@ -2,6 +2,8 @@
 // A viewpoint. The main camera (the first enabled camera tagged "MainCamera",
 // else the first enabled camera) draws the world each frame.
 
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/render/RenderView.h"
@@ -13,6 +15,8 @@ public:
     float FieldOfView = 60.0f;  // vertical, degrees
     float NearClip = 0.1f;      // metres
     float FarClip = 1500.0f;    // metres
+    /// Per-layer culling distances in metres (0: the far plane); set by code.
+    std::array<float, kRenderLayerCount> LayerCullDistances{};
 
     void Fields(FieldList& field) override {
         field("FieldOfView", FieldOfView);
