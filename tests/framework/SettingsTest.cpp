@@ -16,7 +16,6 @@
 #include "framework/settings/quality/SetupCameraQuality.h"
 #include "framework/settings/quality/SetupGameObjectQualityEffects.h"
 #include "framework/utilities/Device.h"
-#include "services/ServiceHooks.h"
 #include "services/stats/PlayerStat.h"
 #include "vehicle/settings/B.h"
 
@@ -34,7 +33,6 @@ class SettingsTest : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        services::Hooks().prefs = engine::PlayerPrefs::Store();
         Device::SetPlatform(DevicePlatform::Android);
         engine::ui::Screen::Set(2400, 1080);
     }
@@ -149,7 +147,6 @@ TEST_F(SettingsTest, DISABLED_KilledChild) {
     ASSERT_NE(profile, nullptr);
     engine::Resources::SetRoots({SKARVEL_CONTENT_DIR});
     engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(profile));
-    services::Hooks().prefs = engine::PlayerPrefs::Store();
     mv_Localization::SetStartLanguage();
     mv_Localization::Instance()->SetLanguage(1);
     SettingsController::Sensitivity().SetValue(0.9f);
