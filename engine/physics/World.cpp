@@ -56,7 +56,7 @@ bool CorrectInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w
 // gets them there, so that contacts see them move.
 void PrepareBodies(WorldData& data) {
     for (BodySlot& slot : data.bodies) {
-        if (!slot.alive) continue;
+        if (!slot.alive || slot.type == BodyType::Static) continue;
         btRigidBody& body = *slot.body;
         const btTransform& t = body.getCenterOfMassTransform();
         slot.preCom = {FromBt(t.getOrigin()), QuatFromBt(t.getRotation())};

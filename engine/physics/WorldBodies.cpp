@@ -302,8 +302,13 @@ void World::SetLayer(BodyId id, int layer) {
     SKARVEL_BODY_OR();
     layer = std::clamp(layer, 0, kLayerCount - 1);
     if (layer == slot->layer) return;
+    const bool sameMatrixRow =
+        data_->layers.CollisionMask(layer) == data_->layers.CollisionMask(slot->layer);
     slot->layer = layer;
-    // Contacts cached under the old layer would linger; drop them.
+    // A layer that meets the same layers changes only what casts see, as
+    // when a car hides from its own camera's cast; otherwise contacts cached
+    // under the old layer would linger, so they go.
+    if (sameMatrixRow) return;
     if (btBroadphaseProxy* proxy = slot->body->getBroadphaseHandle())
         data_->broadphase->getOverlappingPairCache()->cleanProxyFromPairs(
             proxy, data_->world->getDispatcher());

@@ -178,6 +178,34 @@ TEST(PhysicsBody, NewCollidersKeepTheBodyItsJointAndItsWheels) {
     EXPECT_EQ(hit->collider, 1);
 }
 
+TEST(PhysicsBody, TheLayerMatrixDecidesWhatCollides) {
+    World world;
+    world.Layers().SetName(3, "Ghost");
+    world.Layers().SetName(4, "Hidden");
+    world.Layers().SetCollides(3, 0, false);
+    BodyDesc ground;
+    ground.type = BodyType::Static;
+    ground.pose.position = {0, -0.5f, 0};
+    ground.colliders = {Collider::Box({50, 0.5f, 50})};
+    world.CreateBody(ground);
+    BodyDesc desc;
+    desc.pose.position = {0, 0.5f, 0};
+    desc.colliders = {Collider::Box({0.5f, 0.5f, 0.5f})};
+    desc.canSleep = false;
+    const BodyId box = world.CreateBody(desc);
+    for (int i = 0; i < 25; ++i)
+        world.Step();
+    // A layer with the same row only hides it from casts; it still stands.
+    world.SetLayer(box, world.Layers().IndexOf("Hidden"));
+    for (int i = 0; i < 25; ++i)
+        world.Step();
+    EXPECT_NEAR(world.GetPose(box).position.y, 0.5f, 0.01f);
+    world.SetLayer(box, world.Layers().IndexOf("Ghost"));
+    for (int i = 0; i < 25; ++i)
+        world.Step();
+    EXPECT_LT(world.GetPose(box).position.y, 0.0f);
+}
+
 TEST(PhysicsBody, BodiesWithoutGravityFloat) {
     World world;
     BodyDesc desc;
