@@ -31,7 +31,7 @@ void Image::Fields(FieldList& field) {
     Graphic::Fields(field);
     field("sprite", sprite);
     field("icon", icon);
-    field("type", type);
+    field("imageType", type);  // "type" names the component in content
     field("fillMethod", fillMethod);
     field("fillOrigin", fillOrigin);
     field("fillAmount", fillAmount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
@@ -46,7 +47,11 @@ TapTarget Check(const World& world, const ElementVisit& visit) {
         target.reason = "'" + name + "' takes no presses";
         return target;
     }
-    if (!IsWithin(hit.object, visit.object)) {
+    // A press on a part of a control (its label) reaches the control too.
+    Component* handler = FindPointerHandler(hit.object, kPointerPress);
+    bool reaches = IsWithin(hit.object, visit.object) ||
+                   (handler && handler == FindPointerHandler(visit.object, kPointerPress));
+    if (!reaches) {
         target.status = TapStatus::Covered;
         target.reason = "'" + name + "' is covered by '" + hit.object->name + "'";
         return target;

@@ -159,5 +159,25 @@ TEST_F(TextTest, AlignmentPlacesGlyphsInTheRect) {
     EXPECT_NEAR(left.Width(), right.Width(), 0.5f);
 }
 
+TEST_F(TextTest, TruncateDrawsOnlyTheLinesThatFit) {
+    RectTransform* box = Element("Label", nullptr, {0, 0}, {0, 0}, {600, 60}, {0, 0});
+    Text* label = box->GetObject().AddComponent<Text>();
+    label->text = "Да\nНет\nОк";
+    label->fontSize = 40;  // a line is about 48 units: one fits
+    auto quads = [&] {
+        DrawList list;
+        Placement p = PlacementOf(box->GetObject());
+        DrawContext context(list, p.rect, p.toScreen, 1, nullptr);
+        label->Draw(context);
+        return list.polygons.size();
+    };
+    EXPECT_EQ(quads(), 7u);
+    label->overflow = TextOverflow::Truncate;
+    EXPECT_EQ(quads(), 2u);
+    // A clear text draws nothing.
+    label->color.a = 0;
+    EXPECT_EQ(quads(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::ui
