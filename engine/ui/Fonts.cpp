@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -19,6 +20,9 @@ struct FontState {
     std::shared_ptr<FontLibrary> library;
     std::array<std::string, 4> files;
     bool reported = false;
+    // Fonts already looked up, by style (4 for icons) and pixel size: text
+    // layout asks once per glyph.
+    std::unordered_map<int, Font*> opened;
 };
 
 Static<FontState> state;
@@ -49,15 +53,25 @@ FontLibrary& Fonts::Library() {
 
 void Fonts::SetTextFontFile(FontStyle style, std::string path) {
     state->files[size_t(style)] = std::move(path);
+    state->opened.clear();
 }
 
 Font* Fonts::Icon(float pixelSize) {
     static const std::string path = FontLibrary::IconFontPath();
     if (path.empty()) return nullptr;
-    return Library().Get(path, ClampPixels(pixelSize));
+    float pixels = ClampPixels(pixelSize);
+    int key = 4 * 1024 + int(pixels);
+    auto found = state->opened.find(key);
+    if (found != state->opened.end()) return found->second;
+    Font* font = Library().Get(path, pixels);
+    state->opened[key] = font;
+    return font;
 }
 
 Font* Fonts::Text(FontStyle style, float pixelSize) {
+    float pixels = ClampPixels(pixelSize);
+    int key = int(style) * 1024 + int(pixels);
+    if (auto found = state->opened.find(key); found != state->opened.end()) return found->second;
     std::string& file = state->files[size_t(style)];
     if (file.empty()) file = FontLibrary::TextFontPath(StyleWeight(style));
     if (file.empty()) file = FontLibrary::TextFontPath("Regular");
@@ -66,9 +80,9 @@ Font* Fonts::Text(FontStyle style, float pixelSize) {
         state->reported = true;
         return nullptr;
     }
-    float pixels = ClampPixels(pixelSize);
     Font* font = Library().Get(file, pixels);
     if (font) font->SetFallback(Icon(pixels));
+    state->opened[key] = font;
     return font;
 }
 
