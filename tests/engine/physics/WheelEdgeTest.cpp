@@ -86,6 +86,61 @@ TEST(PhysicsWheelEdges, RemovedWheelsAndDestroyedBodiesLeaveNothingBehind) {
     EXPECT_FALSE(world.AddWheel(car.body, {}));
 }
 
+TEST(PhysicsWheelEdges, SphereCastWheelsStandLikeRaysAndClimbAKerb) {
+    World world;
+    FlatGround(world);
+    BodyDesc kerb;
+    kerb.type = BodyType::Static;
+    kerb.pose.position = {0, 0.05f, 10};
+    kerb.colliders = {Collider::Box({5, 0.05f, 5})};  // 10 cm high, from z = 5
+    world.CreateBody(kerb);
+    const TestCar car = MakeCar(world, {{0, RestHeight(), 0}, {1, 0, 0, 0}});
+    for (WheelId w : car.wheels)
+        world.Wheel(w)->settings.cast = WheelCast::Sphere;
+    RunFor(world, 3);
+    EXPECT_NEAR(world.GetPose(car.body).position.y, RestHeight(), 0.003f);
+    // Creeping forward, the front wheels meet the kerb's edge before their
+    // centres are over it: the sweep finds the edge, a ray would not.
+    car.Drive(world, 400);
+    bool sawEdge = false;
+    for (int i = 0; i < 400 && !sawEdge; ++i) {
+        world.Step();
+        const WheelCollider& front = *world.Wheel(car.wheels[0]);
+        sawEdge = front.IsGrounded() && front.LastHit().point.y > 0.01f &&
+                  world.WheelPose(car.wheels[0]).position.z < 5.0f;
+    }
+    EXPECT_TRUE(sawEdge);
+    for (int i = 0; i < 400 && world.GetPose(car.body).position.z < 9.0f; ++i)
+        world.Step();
+    // Up and over: all four wheels on top, 10 cm higher.
+    EXPECT_GT(world.GetPose(car.body).position.z, 9.0f);
+    EXPECT_NEAR(world.GetPose(car.body).position.y, RestHeight() + 0.1f, 0.03f);
+}
+
+TEST(PhysicsWheelEdges, CarStandsOnADynamicBodyAndPressesItDown) {
+    World world;
+    FlatGround(world);
+    BodyDesc crate;
+    crate.pose.position = {0, 0.5f, 0};
+    crate.mass = 5000;
+    crate.colliders = {Collider::Box({4, 0.5f, 4})};
+    crate.canSleep = false;
+    const BodyId deck = world.CreateBody(crate);
+    const TestCar car = MakeCar(world, {{0, 1 + RestHeight(), 0}, {1, 0, 0, 0}});
+    car.Brake(world, 3000);
+    float contactImpulse = 0.0f;
+    world.SetContactListener([&](const ContactEvent& e) {
+        if (e.b == deck || e.a == deck) contactImpulse += std::fabs(e.impulse.y);
+    });
+    RunFor(world, 3);
+    contactImpulse = 0.0f;
+    RunFor(world, 1);
+    EXPECT_NEAR(world.GetPose(car.body).position.y, 1 + RestHeight(), 0.005f);
+    EXPECT_NEAR(world.GetPose(deck).position.y, 0.5f, 0.01f);
+    // The ground carries the deck and the car: their weight over one second.
+    EXPECT_NEAR(contactImpulse, (5000 + kCarMass) * kG, 0.05f * (5000 + kCarMass) * kG);
+}
+
 TEST(PhysicsWheelEdges, BrakedCarRidesAMovingPlatform) {
     World world;
     BodyDesc deck;
