@@ -1,14 +1,6 @@
 #include "backend/core/Text.h"
 
 namespace backend {
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
-}
-
-}  // namespace backend
-
-namespace backend {
 namespace {
 
 // Decodes one code point at `at` and moves past it; a bad byte gives -1.
@@ -43,6 +35,12 @@ bool IsWhiteSpace(long point) {
 }
 
 }  // namespace
+
+bool IsBlank(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();)
+        if (!IsWhiteSpace(NextCodePoint(text, at))) return false;
+    return true;
+}
 
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;

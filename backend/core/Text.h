@@ -11,12 +11,9 @@ inline bool IsNullOrEmpty(std::string_view text) {
     return text.empty();
 }
 
-/// Empty, or nothing but white space.
+/// Empty, or nothing but white space (ASCII or Unicode, such as a no-break
+/// space).
 bool IsBlank(std::string_view text);
-
-}  // namespace backend
-
-namespace backend {
 
 /// Length in UTF-16 code units of UTF-8 text; a byte that does not decode
 /// counts as one unit.

@@ -8,7 +8,9 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view kSecretWords[] = {"token", "password", "passwd", "secret"};
+// "pass" and "pwd" catch passwords under any spelling, "hash" a password's
+// digest whatever its name.
+constexpr std::string_view kSecretWords[] = {"token", "pass", "pwd", "hash", "secret"};
 constexpr const char* kMask = "***";
 
 // Nesting depth of arrays and objects, found without parsing; strings are

@@ -23,7 +23,7 @@ T DecodeAnswer(std::string_view body) {
 }
 
 /// A copy in which the value of every member whose name speaks of a token,
-/// password or secret is replaced by "***", at any depth.
+/// password, hash or secret is replaced by "***", at any depth.
 Json Redacted(const Json& json);
 
 /// A body for a log line: its redacted JSON when it parses, else its size.

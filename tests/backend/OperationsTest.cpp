@@ -65,8 +65,9 @@ std::vector<Operation> AllOperations() {
          {{"itemId", "2"}}},
 
         // Account and login.
-        {"AccountApi::SetSysInfo", [] { return Track(AccountApi::SetSysInfo("Pixel 7", "Android 14")); },
-         "/api/SysInfo", {{"devModel", "Pixel 7"}, {"sysInfo", "Android 14"}, {"token", "tok-1"}}},
+        // Values that would add a field or end one if they were not escaped.
+        {"AccountApi::SetSysInfo", [] { return Track(AccountApi::SetSysInfo("Pixel 7&token=evil", "Android 14 ж=1%+")); },
+         "/api/SysInfo", {{"devModel", "Pixel 7&token=evil"}, {"sysInfo", "Android 14 ж=1%+"}, {"token", "tok-1"}}},
         {"AccountApi::Authorization", [] { return Track(AccountApi::Authorization()); }, "/api/Authorization",
          {{"data", R"({"DeviceUid":"dev-3","AccountUid":"acc-9","Platform":1,"Store":2,"Language":2,"Version":"1.4.2","Achives":["s1","s2"]})"}}},
         {"AccountApi::CreateNewUser", [] { return Track(AccountApi::CreateNewUser()); }, "/api/create/new",

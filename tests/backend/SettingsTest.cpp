@@ -41,6 +41,7 @@ TEST_F(SettingsTest, RequiredValuesRefuseToBeReadUnsetOrWrittenBlank) {
         {[] { Settings::SetAccountId("\t"); }, "Not correct value for AccountId"},
         {[] { Settings::DeviceId(); }, "No DeviceId in DAL"},
         {[] { Settings::SetDeviceId(""); }, "Not correct value for DeviceId"},
+        {[] { Settings::SetDeviceId("\u00a0\u3000"); }, "Not correct value for DeviceId"},
         {[] { Settings::MyUserId(); }, "No user in DAL (Possible not yet authorized)"},
         {[] { Settings::SetMyUserId(0); },
          "Not correct user:'0' in DAL (Possible not yet authorized)"},

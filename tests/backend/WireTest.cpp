@@ -65,10 +65,11 @@ TEST(Wire, MapsUseDecimalKeysAndRequestsWriteOnlyTheirRecord) {
 TEST(Wire, LoggedFormsMaskSecrets) {
     Json record = Json::parse(
         R"({"Token":"t1","Inner":{"password":"p1","PasswordHash":"h1","list":[{"MyToken":"t2"}]},)"
-        R"("UID":"u","Name":"n","Secret":null})");
+        R"("UID":"u","Name":"n","Secret":null,"PassHash":"h2","Hash":"h3","Pwd":"p2","Pass":"p3"})");
     EXPECT_EQ(DumpJson(Redacted(record)),
               R"({"Token":"***","Inner":{"password":"***","PasswordHash":"***",)"
-              R"("list":[{"MyToken":"***"}]},"UID":"u","Name":"n","Secret":null})");
+              R"("list":[{"MyToken":"***"}]},"UID":"u","Name":"n","Secret":null,)"
+              R"("PassHash":"***","Hash":"***","Pwd":"***","Pass":"***"})");
     EXPECT_EQ(LoggableBody(R"({"Token":"t1","UserId":"x"})"), R"({"Token":"***","UserId":"x"})");
     EXPECT_EQ(LoggableBody(R"({"Token":"t1)"), "<12 bytes>");
 }
