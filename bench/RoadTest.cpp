@@ -5,9 +5,9 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "garage/Garage.h"
 #include "vehicle/car/CarController.h"
-#include "vehicle/physics/PhysicsBody.h"
 #include "vehicle/proving/ProvingGround.h"
 #include "vehicle/upgrade/UpgradeController.h"
 

@@ -1,13 +1,13 @@
 #include "vehicle/Register.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/physics/PhysicsSystem.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/catalogue/CarStorageNew.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/damage/DetachableObject.h"
 #include "vehicle/damage/VehicleDamageController.h"
-#include "vehicle/physics/PhysicsBody.h"
-#include "vehicle/physics/PhysicsScene.h"
 #include "vehicle/settings/AerodynamicForce.h"
 #include "vehicle/settings/B.h"
 #include "vehicle/surface/SurfaceDetector.h"
@@ -18,14 +18,29 @@
 
 namespace Tovr {
 
+namespace {
+
+// Layers the vehicle, traffic and race code refer to by name.
+constexpr std::pair<int, const char*> kGameLayers[] = {
+    {8, "My"},    {9, "Bot"},    {10, "Traffic"}, {11, "AutonomousVehicle"}, {12, "RaceObstacle"},
+    {13, "Road"}, {14, "Grass"}, {15, "Dirt"},    {16, "TrailerConnector"},  {17, "CarParts"},
+};
+
+}  // namespace
+
+void DefineGameLayers() {
+    for (auto [layer, name] : kGameLayers)
+        engine::Layers::Define(layer, name);
+    if (auto* physics = engine::PhysicsSystem::Get()) physics->ApplyLayers();
+}
+
 void RegisterVehicleTypes() {
     using engine::TypeRegistry;
+    DefineGameLayers();
     TypeRegistry::RegisterAsset<CarDataNew::CarStorageNew>("CarStorageNew");
     TypeRegistry::RegisterAsset<Skarvel::MainCarSettings>("MainCarSettings");
     TypeRegistry::RegisterAsset<Skarvel::WheelColliderSettings>("WheelColliderSettings");
     TypeRegistry::RegisterAsset<GameBalance::Settings>("Settings");
-    TypeRegistry::RegisterComponent<PhysicsScene>("Tovr.PhysicsScene");
-    TypeRegistry::RegisterComponent<PhysicsBody>("Tovr.PhysicsBody");
     TypeRegistry::RegisterComponent<CarController>("Tovr.CarController");
     TypeRegistry::RegisterComponent<TrailerController>("Tovr.TrailerController");
     TypeRegistry::RegisterComponent<Wheel>("Tovr.Wheel");

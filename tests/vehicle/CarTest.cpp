@@ -6,12 +6,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/EngineTypes.h"
+#include "engine/scene/physics/Collision.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "garage/Garage.h"
 #include "tests/vehicle/VehicleTestSupport.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/damage/VehicleDamageController.h"
-#include "vehicle/physics/PhysicsBody.h"
 #include "vehicle/proving/ProvingGround.h"
 #include "vehicle/reset/Resetter.h"
 #include "vehicle/upgrade/UpgradeController.h"
@@ -168,13 +169,16 @@ TEST_F(CarTest, CrashDentsTheBodyNearTheHitAndRepairEasesItBack) {
     ground->Run(0.1f);
     auto* damage = car->DamageController();
     ASSERT_GE(damage->DeformableMeshCount(), 1);
-    CollisionInfo slow;
+    engine::Collision slow;
     slow.relativeVelocity = {0, 0, -0.6f};  // times the damage factor 1.5: below 1
-    slow.contacts.push_back({car->GetTransform().TransformPoint({0, 0.7f, 1.95f}), {0, 0, -1}});
+    engine::ContactPoint front;
+    front.point = car->GetTransform().TransformPoint({0, 0.7f, 1.95f});
+    front.normal = {0, 0, -1};
+    slow.contacts.push_back(front);
     damage->ProcessCollision(slow, false);
     EXPECT_FLOAT_EQ(damage->LargestDent(), 0.0f);
 
-    CollisionInfo crash = slow;
+    engine::Collision crash = slow;
     crash.relativeVelocity = {0, 0, -27.8f};  // a wall at 100 km/h
     damage->ProcessCollision(crash, false);
     const float dent = damage->LargestDent();

@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/damage/DamageableObject.h"
-#include "vehicle/physics/PhysicsBody.h"
 #include "vehicle/trailer/TrailerController.h"
 #include "vehicle/wheel/Wheel.h"
 
@@ -63,6 +63,7 @@ float CarController::EngineHealth() const {
 }
 
 void CarController::FixedUpdate() {
+    HoldFrozenPosition();
     VehicleController::FixedUpdate();
     const float dt = engine::Time::kFixedDeltaTime;
     EngineStep(dt);
@@ -192,8 +193,22 @@ void CarController::ChangeLaunchState(bool state) {
 }
 
 void CarController::SetBlockedControl(bool isBlocked) {
-    if (auto* rb = RB()) rb->FreezeHorizontal(isBlocked);
+    _frozen = isBlocked;
+    if (auto* rb = RB()) _frozenAt = rb->Position();
     BlockControl = isBlocked && !IsMyCar;
+}
+
+// Held at a race start: the body may settle and turn, but not travel.
+void CarController::HoldFrozenPosition() {
+    auto* rb = RB();
+    if (!_frozen || !rb) return;
+    glm::vec3 position = rb->Position();
+    glm::vec3 velocity = rb->Velocity();
+    position.x = _frozenAt.x;
+    position.z = _frozenAt.z;
+    velocity.x = velocity.z = 0.0f;
+    rb->SetPose(position, rb->Rotation());
+    rb->SetVelocity(velocity);
 }
 
 void CarController::PlayBackfireWithProbability() {

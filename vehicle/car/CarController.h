@@ -100,6 +100,7 @@ public:
     void EnableESP(bool state);
     void ChangeLaunchState(bool state);
     void SetBlockedControl(bool isBlocked);
+    bool PositionFrozen() const { return _frozen; }
     void PlayBackfireWithProbability();
     void PlayBackfireWithProbability(float probability);
 
@@ -128,6 +129,7 @@ protected:
 
 private:
     void SetUpSteering();
+    void HoldFrozenPosition();
     void GripAssist();
     void DriftAssist();
     void SetYawRate(float yaw);
@@ -147,6 +149,8 @@ private:
     int _forwardSlipFrames = 0;
     engine::Handle<TrailerController> _connectedTrailer, _nearestTrailer;
     bool _tuned = false;
+    bool _frozen = false;
+    glm::vec3 _frozenAt{0.0f};
 };
 
 }  // namespace Tovr

@@ -6,8 +6,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/car/CarController.h"
-#include "vehicle/physics/PhysicsBody.h"
 #include "vehicle/tuning/MainCarSettings.h"
 #include "vehicle/tuning/WheelColliderSettings.h"
 #include "vehicle/wheel/Wheel.h"

@@ -5,9 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "engine/scene/render/MeshRenderer.h"
 #include "vehicle/damage/VehicleDamageController.h"
-#include "vehicle/physics/PhysicsBody.h"
 #include "vehicle/reset/OverturnDetector.h"
 #include "vehicle/reset/Resetter.h"
 #include "vehicle/settings/B.h"
@@ -34,10 +34,13 @@ void VehicleController::Fields(engine::FieldList& field) {
 }
 
 void VehicleController::Awake() {
-    rb_ = GetObject().GetComponent<PhysicsBody>();
+    rb_ = GetObject().GetComponent<engine::Rigidbody>();
     if (!_damageController) _damageController = GetObject().GetComponent<VehicleDamageController>();
-    if (rb_ && COM)
-        rb_->SetCenterOfMass(GetTransform().InverseTransformPoint(COM->transform.Position()));
+    if (COM) {
+        _localCenterOfMass = GetTransform().InverseTransformPoint(COM->transform.Position());
+        _hasCenterOfMass = true;
+    }
+    KeepCenterOfMass();
     events_ = std::make_unique<VehicleEvents>(this);
     resetter_ = std::make_unique<CommonResetter>(*this);
     overturn_ = std::make_unique<OverturnDetector>(*this);
@@ -77,6 +80,19 @@ void VehicleController::MeasureBounds() {
     transform.SetRotation(saved);
 }
 
+void VehicleController::KeepCenterOfMass() {
+    if (!rb_ || !_hasCenterOfMass) return;
+    const glm::vec3 now = rb_->CenterOfMass();
+    if (glm::dot(now - _localCenterOfMass, now - _localCenterOfMass) > 1e-8f)
+        rb_->SetCenterOfMass(_localCenterOfMass);
+}
+
+void VehicleController::SetLocalCenterOfMass(glm::vec3 local) {
+    _localCenterOfMass = local;
+    _hasCenterOfMass = true;
+    KeepCenterOfMass();
+}
+
 void VehicleController::OnDestroy() {
     if (resetter_) resetter_->Teardown();
     if (overturn_) overturn_->Teardown();
@@ -109,6 +125,7 @@ bool VehicleController::IsDriftNow() const {
 }
 
 void VehicleController::FixedUpdate() {
+    KeepCenterOfMass();
     PrevVelocityAngle = VelocityAngle;
     glm::vec3 velocity = rb_ ? rb_->Velocity() : glm::vec3(0.0f);
     CurrentSpeed = glm::length(velocity);
@@ -172,6 +189,7 @@ void VehicleController::ResetPosition(glm::vec3 position, glm::quat rotation) {
         rb_->SetVelocity(glm::vec3(0.0f));
         rb_->SetAngularVelocity(glm::vec3(0.0f));
         rb_->SetPose(target, level);
+        rb_->WakeUp();
     } else {
         GetTransform().SetPositionAndRotation(target, level);
     }
@@ -182,11 +200,11 @@ void VehicleController::SwitchStiffness(bool state) {
         if (wheel) wheel->SwitchStiffness(state);
 }
 
-void VehicleController::OnBodyCollisionEnter(const CollisionInfo& collision) {
+void VehicleController::OnCollisionEnter(const engine::Collision& collision) {
     events_->OnEnterCollision(collision);
 }
 
-void VehicleController::OnBodyCollisionStay(const CollisionInfo& collision) {
+void VehicleController::OnCollisionStay(const engine::Collision& collision) {
     events_->OnStayCollision(collision);
 }
 

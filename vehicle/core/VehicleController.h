@@ -13,22 +13,22 @@
 #include "engine/core/Fields.h"
 #include "vehicle/core/IBehaviour.h"
 #include "vehicle/core/VehicleEvents.h"
-#include "vehicle/physics/CollisionInfo.h"
 
 namespace engine {
 class MeshRenderer;
-}
+class Rigidbody;
+struct Collision;
+}  // namespace engine
 
 class Resetter;
 class OverturnDetector;
 
 namespace Tovr {
 
-class PhysicsBody;
 class Wheel;
 class VehicleDamageController;
 
-class VehicleController : public engine::Component, public ICollisionListener {
+class VehicleController : public engine::Component {
 public:
     static constexpr float MIN_DRIFT_ANGLE = 20.0f;     // degrees
     static constexpr float MIN_DRIFT_VELOCITY = 20.0f;  // in the chosen unit
@@ -45,7 +45,7 @@ public:
 
     void Fields(engine::FieldList& field) override;
 
-    PhysicsBody* RB() const { return rb_.Get(); }
+    engine::Rigidbody* RB() const { return rb_.Get(); }
     VehicleEvents& Events() { return *events_; }
     Resetter* GetResetter() { return resetter_.get(); }
     void SetResetter(std::unique_ptr<Resetter> resetter);
@@ -81,9 +81,12 @@ public:
     void ResetPosition(glm::vec3 position, glm::quat rotation);
 
     void SwitchStiffness(bool state);
+    /// Moves the body's centre of mass (the bike leans it about); kept across rebuilds.
+    void SetLocalCenterOfMass(glm::vec3 local);
+    glm::vec3 LocalCenterOfMass() const { return _localCenterOfMass; }
 
-    void OnBodyCollisionEnter(const CollisionInfo& collision) override;
-    void OnBodyCollisionStay(const CollisionInfo& collision) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
 
 protected:
     void Awake() override;
@@ -94,7 +97,12 @@ protected:
 private:
     void MeasureBounds();
 
-    engine::Handle<PhysicsBody> rb_;
+    /// The body forgets its centre of mass when the engine rebuilds it.
+    void KeepCenterOfMass();
+
+    engine::Handle<engine::Rigidbody> rb_;
+    glm::vec3 _localCenterOfMass{0.0f};
+    bool _hasCenterOfMass = false;
     std::unique_ptr<VehicleEvents> events_;
     std::unique_ptr<Resetter> resetter_;
     std::unique_ptr<OverturnDetector> overturn_;

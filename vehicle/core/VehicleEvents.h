@@ -4,10 +4,10 @@
 // the jump tracking listen. Raising with no listener is harmless.
 
 #include "engine/core/Event.h"
+#include "engine/scene/physics/Collision.h"
 
 namespace Tovr {
 class VehicleController;
-struct CollisionInfo;
 }  // namespace Tovr
 
 class VehicleEvents {
@@ -16,18 +16,18 @@ public:
     VehicleEvents(const VehicleEvents&) = delete;
     VehicleEvents& operator=(const VehicleEvents&) = delete;
 
-    engine::Event<Tovr::VehicleController&, const Tovr::CollisionInfo&> onCollisionEnter;
-    engine::Event<Tovr::VehicleController&, const Tovr::CollisionInfo&> onCollisionStay;
+    engine::Event<Tovr::VehicleController&, const engine::Collision&> onCollisionEnter;
+    engine::Event<Tovr::VehicleController&, const engine::Collision&> onCollisionStay;
     engine::Event<float> onLanding;      // metres from the take-off point
     engine::Event<float> onRoofLanding;  // metres from the detector's take-off point
     engine::Event<> onJump;
     engine::Event<> onReset;
     engine::Event<> onRestore;
 
-    void OnEnterCollision(const Tovr::CollisionInfo& collision) {
+    void OnEnterCollision(const engine::Collision& collision) {
         if (_vehicleController) onCollisionEnter.Raise(*_vehicleController, collision);
     }
-    void OnStayCollision(const Tovr::CollisionInfo& collision) {
+    void OnStayCollision(const engine::Collision& collision) {
         if (_vehicleController) onCollisionStay.Raise(*_vehicleController, collision);
     }
     void OnLanding(float distance) { onLanding.Raise(distance); }

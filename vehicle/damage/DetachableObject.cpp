@@ -8,9 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/Joint.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/core/VehicleController.h"
 #include "vehicle/damage/DamageableObject.h"
-#include "vehicle/physics/PhysicsBody.h"
+#include "vehicle/damage/VehicleDamageController.h"
 
 namespace Tovr {
 namespace {
@@ -34,9 +38,17 @@ void DetachableObject::Fields(engine::FieldList& field) {
 void DetachableObject::Start() {
     for (auto* part : GetObject().GetComponentsInChildren<DamageableObject>())
         DestroyableChilds.push_back(part);
+    // Its shapes stay off while it is part of the car's body.
+    for (auto* shape : GetObject().GetComponentsInChildren<engine::Collider>(true))
+        Colliders.push_back(shape);
     for (engine::Object* o = GetObject().Parent(); o; o = o->Parent())
-        if (auto* body = o->GetComponent<PhysicsBody>()) ParentBody = body;
-    if (ParentBody) Vehicle = ParentBody->GetObject().GetComponent<VehicleController>();
+        if (auto* body = o->GetComponent<engine::Rigidbody>()) ParentBody = body;
+    for (engine::Object* o = GetObject().Parent(); o && !VehicleDamageController; o = o->Parent())
+        VehicleDamageController = o->GetComponent<Tovr::VehicleDamageController>();
+    if (VehicleDamageController)
+        Vehicle = VehicleDamageController->GetObject().GetComponent<VehicleController>();
+    else if (ParentBody)
+        Vehicle = ParentBody->GetObject().GetComponent<VehicleController>();
     InitialPos = GetTransform().localPosition;
     parent_ = GetObject().Parent();
     LooseHealth = LooseForce;
@@ -58,49 +70,59 @@ void DetachableObject::SetAsLoose() {
     IsLoose = true;
     auto& object = GetObject();
     const glm::vec3 velocity =
-        ParentBody ? ParentBody->VelocityAtPoint(GetTransform().Position()) : glm::vec3(0.0f);
+        ParentBody ? ParentBody->GetPointVelocity(GetTransform().Position()) : glm::vec3(0.0f);
     const glm::vec3 spin = ParentBody ? ParentBody->AngularVelocity() : glm::vec3(0.0f);
-    // The loose part rides in world space; the hinge keeps it by the car.
+    // The loose part rides in world space (the engine moves bodies by their
+    // world pose); the hinge keeps it by the car.
     object.SetParent(nullptr, true);
-    object.layer = engine::Layers::NameToLayer("CarParts");
+    const int parts = engine::Layers::NameToLayer("CarParts");
+    if (parts >= 0) object.layer = parts;
     auto& world = GetWorld();
     world.BeginBatch();
-    auto* body = object.AddComponent<PhysicsBody>();
-    body->Type = PhysicsBody::Kind::Dynamic;
+    auto* body = object.AddComponent<engine::Rigidbody>();
     body->Mass = glm::max(Mass, 0.01f);
-    body->LinearDamping = Drag;
-    body->AngularDamping = AngularDrag;
-    body->Boxes.push_back({glm::vec3(0.0f), HalfExtents});
+    body->Drag = Drag;
+    body->AngularDrag = AngularDrag;
     world.EndBatch();
     RB = body;
+    if (Colliders.empty()) Colliders.push_back(object.AddComponent<engine::BoxCollider>());
+    if (auto* box = dynamic_cast<engine::BoxCollider*>(Colliders.front().Get());
+        box && Colliders.size() == 1 && !box->Enabled())
+        box->Size = glm::max(box->Size, HalfExtents * 2.0f);
+    for (auto& shape : Colliders)
+        if (shape) shape->SetEnabled(true);
     body->SetVelocity(velocity);
     body->SetAngularVelocity(spin);
     if (!ParentBody) {
         Detach();
         return;
     }
-    ParentBody->SetBodyMass(glm::max(ParentBody->BodyMass() - Mass, 1.0f));
+    ParentBody->SetMass(glm::max(ParentBody->Mass - Mass, 1.0f));
     if (Joints.empty()) return;
     chosenJoint = Joints[size_t(engine::Random::Range(0, int(Joints.size())))];
-    engine::physics::HingeJointDesc desc;
-    desc.link.body = body->Id();
-    desc.link.connected = ParentBody->Id();
-    desc.link.anchor = chosenJoint.hingeAnchor;
-    desc.link.connectedAnchor = ParentBody->GetTransform().InverseTransformPoint(
-        GetTransform().TransformPoint(chosenJoint.hingeAnchor));
-    desc.link.breakForce = BreakForce;
-    desc.axis = chosenJoint.hingeAxis;
-    desc.useLimits = chosenJoint.useLimits;
-    desc.minAngle = chosenJoint.minLimit;
-    desc.maxAngle = chosenJoint.maxLimit;
-    desc.bounciness = chosenJoint.bounciness;
-    desc.useSpring = chosenJoint.useSpring;
-    desc.spring = chosenJoint.springForce;
-    desc.damper = chosenJoint.springDamper;
-    desc.targetAngle = chosenJoint.springTargetPosition;
-    Hinge = body->PhysicsWorld()->CreateHinge(desc);
-    OnStartJointPos = ParentBody->GetTransform().InverseTransformPoint(
-        GetTransform().TransformPoint(chosenJoint.hingeAnchor));
+    world.BeginBatch();
+    auto* hinge = object.AddComponent<engine::HingeJoint>();
+    hinge->ConnectedBody = ParentBody;
+    hinge->Anchor = chosenJoint.hingeAnchor;
+    hinge->Axis = chosenJoint.hingeAxis;
+    hinge->UseLimits = chosenJoint.useLimits;
+    hinge->MinAngle = chosenJoint.minLimit;
+    hinge->MaxAngle = chosenJoint.maxLimit;
+    hinge->UseSpring = chosenJoint.useSpring || chosenJoint.UseDetachSpeed;
+    hinge->Spring = chosenJoint.springForce;
+    hinge->Damper = chosenJoint.springDamper;
+    hinge->TargetAngle = chosenJoint.springTargetPosition;
+    hinge->BreakForce = BreakForce;
+    world.EndBatch();
+    Hinge = hinge;
+    OnStartJointPos = parent_ ? parent_->transform.InverseTransformPoint(
+                                    GetTransform().TransformPoint(chosenJoint.hingeAnchor))
+                              : GetTransform().TransformPoint(chosenJoint.hingeAnchor);
+}
+
+bool DetachableObject::Hinged() const {
+    auto* system = engine::PhysicsSystem::Get();
+    return Hinge && system && !Hinge->Id().IsNull() && system->Physics().IsValid(Hinge->Id());
 }
 
 void DetachableObject::Update() {
@@ -110,12 +132,11 @@ void DetachableObject::Update() {
             if (part) part->Kill();
         ChildsIsDestroyed = true;
     }
-    auto* world = RB ? RB->PhysicsWorld() : nullptr;
-    const bool hinged = world && world->IsValid(Hinge);
+    const bool hinged = Hinged();
     bool detach = !hinged;
-    if (hinged && ParentBody) {
+    if (hinged && parent_) {
         const glm::vec3 anchor = GetTransform().TransformPoint(chosenJoint.hingeAnchor);
-        const glm::vec3 start = ParentBody->GetTransform().TransformPoint(OnStartJointPos);
+        const glm::vec3 start = parent_->transform.TransformPoint(OnStartJointPos);
         detach = glm::distance(anchor, start) > kDriftToFall;
     }
     if (hinged && chosenJoint.UseDetachSpeed && Vehicle) {
@@ -124,11 +145,11 @@ void DetachableObject::Update() {
                 ? engine::Clamp01(Vehicle->CurrentSpeed / chosenJoint.maxDetachSpeed)
                 : 0.0f;
         const int heading = Vehicle->VehicleDirection() * chosenJoint.carDirection;
-        world->SetHingeSpring(
-            Hinge,
+        engine::PhysicsSystem::Get()->Physics().SetHingeSpring(
+            Hinge->Id(),
             chosenJoint.springForce +
                 (chosenJoint.springForceMaxSpeed - chosenJoint.springForce) * ratio,
-            chosenJoint.springDamper,
+            Hinge->Damper,
             heading >= 0 ? chosenJoint.springTargetPositionMaxSpeed
                          : chosenJoint.springTargetPosition);
         if (Vehicle->CurrentSpeed > chosenJoint.maxDetachSpeed && heading >= 0) {
@@ -144,12 +165,21 @@ void DetachableObject::Update() {
 void DetachableObject::Detach() {
     SetEnabled(false);
     IsDetached = true;
-    if (RB && RB->PhysicsWorld() && RB->PhysicsWorld()->IsValid(Hinge)) {
-        RB->PhysicsWorld()->DestroyJoint(Hinge);
-        RB->SetVelocity(RB->Velocity() * 0.5f);
+    if (Hinge) {
+        const bool held = Hinged();
+        Hinge->SetEnabled(false);
+        GetWorld().Destroy(Hinge.Get());
+        if (held && RB) RB->SetVelocity(RB->Velocity() * 0.5f);
     }
-    Hinge = {};
+    Hinge = nullptr;
     GetObject().SetParent(nullptr, true);
+}
+
+// A loose part still swinging on its hinge passes its knocks on to the car.
+void DetachableObject::OnCollisionEnter(const engine::Collision& collision) {
+    if (!IsLoose || IsDetached) return;
+    if (VehicleDamageController) VehicleDamageController->ProcessCollision(collision, false);
+    if (Vehicle) Vehicle->OnCollisionEnter(collision);
 }
 
 }  // namespace Tovr

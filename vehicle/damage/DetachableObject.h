@@ -7,11 +7,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+class Rigidbody;
+class HingeJoint;
+class Collider;
+}  // namespace engine
 
 namespace Tovr {
 
-class PhysicsBody;
 class VehicleController;
 class VehicleDamageController;
 class DamageableObject;
@@ -56,7 +60,7 @@ public:
     std::vector<PartJoint> Joints;
     std::vector<glm::vec3> DamageCheckPoints{glm::vec3(0.0f)};
     bool UseLoseHealth = true;
-    glm::vec3 HalfExtents{0.3f, 0.1f, 0.3f};  // its box once loose
+    glm::vec3 HalfExtents{0.3f, 0.1f, 0.3f};  // its box once loose, when it has no collider
 
     void Fields(engine::FieldList& field) override;
 
@@ -67,15 +71,20 @@ public:
     void SetDamageForce(float force);
     void SetAsLoose();
     void Detach();
+    /// True while the hinge holds it to the car.
+    bool Hinged() const;
 
 private:
     void Start() override;
     void Update() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
     std::vector<engine::Handle<DamageableObject>> DestroyableChilds;
-    engine::Handle<PhysicsBody> ParentBody, RB;
+    std::vector<engine::Handle<engine::Collider>> Colliders;
+    engine::Handle<engine::Rigidbody> ParentBody, RB;
     engine::Handle<VehicleController> Vehicle;
-    engine::physics::JointId Hinge;
+    engine::Handle<Tovr::VehicleDamageController> VehicleDamageController;
+    engine::Handle<engine::HingeJoint> Hinge;
     PartJoint chosenJoint;
     glm::vec3 InitialPos{0.0f}, OnStartJointPos{0.0f};
     engine::Handle<engine::Object> parent_;

@@ -9,11 +9,12 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/physics/Collision.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "engine/scene/render/MeshRenderer.h"
 #include "vehicle/core/VehicleController.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/damage/DetachableObject.h"
-#include "vehicle/physics/PhysicsBody.h"
 
 namespace Tovr {
 namespace {
@@ -109,15 +110,15 @@ glm::vec3 VehicleDamageController::CenterPoint() const {
     return GetTransform().TransformPoint(LocalCenterPoint);
 }
 
-void VehicleDamageController::OnBodyCollisionEnter(const CollisionInfo& collision) {
+void VehicleDamageController::OnCollisionEnter(const engine::Collision& collision) {
     ProcessCollision(collision, false);
 }
 
-void VehicleDamageController::OnBodyCollisionStay(const CollisionInfo& collision) {
+void VehicleDamageController::OnCollisionStay(const engine::Collision& collision) {
     ProcessCollision(collision, true);
 }
 
-void VehicleDamageController::ProcessCollision(const CollisionInfo& collision, bool fromStay) {
+void VehicleDamageController::ProcessCollision(const engine::Collision& collision, bool fromStay) {
     if (!_setUp || *lowestQuality) return;
     if (engine::Time::time - LastHitTime < MinTimeBetweenCollisions) return;
     const int count = std::min(int(collision.contacts.size()), MaxContactPoints);
@@ -125,10 +126,11 @@ void VehicleDamageController::ProcessCollision(const CollisionInfo& collision, b
         glm::clamp(glm::length(collision.impulse) * kImpulseScale, 0.0f, MaxImpulseMagnitude);
     const float speed = glm::length(collision.relativeVelocity);
     float massFactor = 1.0f;
-    if (collision.otherHasBody && !collision.otherKinematic) {
+    if (collision.rigidbody && !collision.rigidbody->IsKinematic) {
         auto* rb = _vehicle ? _vehicle->RB() : nullptr;
-        const float own = rb ? rb->BodyMass() : 0.0f;
-        const float ratio = own > 0.0f ? glm::clamp(collision.otherMass / own, 0.0f, 1.0f) : 1.0f;
+        const float own = rb ? rb->Mass : 0.0f;
+        const float ratio =
+            own > 0.0f ? glm::clamp(collision.rigidbody->Mass / own, 0.0f, 1.0f) : 1.0f;
         if (ratio <= kLightBodyRatio) massFactor = std::sqrt(ratio);
     }
     const float strength = fromStay ? glm::max(speed, impulse) : speed;

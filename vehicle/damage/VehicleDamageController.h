@@ -13,11 +13,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Mesh.h"
-#include "vehicle/physics/CollisionInfo.h"
 
 namespace engine {
 class MeshRenderer;
-}
+struct Collision;
+}  // namespace engine
 
 namespace Tovr {
 
@@ -33,7 +33,7 @@ struct DamageData {
     float MassFactor = 1.0f;
 };
 
-class VehicleDamageController : public engine::Component, public ICollisionListener {
+class VehicleDamageController : public engine::Component {
 public:
     static constexpr float REPAIR_DELAY = 1.0f;  // seconds of real time
 
@@ -58,7 +58,7 @@ public:
     glm::vec3 CenterPoint() const;
     double LastHitTime = -1e9;
 
-    void ProcessCollision(const CollisionInfo& collision, bool fromStay);
+    void ProcessCollision(const engine::Collision& collision, bool fromStay);
     void SetDamage(const DamageData& data);
     void FinalizeDamage();
     /// Starts a repair unless one started less than a second of real time ago.
@@ -75,8 +75,8 @@ public:
     float LargestDent() const;
     int DeformableMeshCount() const { return int(_damageableMeshes.size()); }
 
-    void OnBodyCollisionEnter(const CollisionInfo& collision) override;
-    void OnBodyCollisionStay(const CollisionInfo& collision) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
 
 private:
     struct DamageMeshData {

@@ -3,16 +3,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/car/CarController.h"
-#include "vehicle/physics/PhysicsBody.h"
-#include "vehicle/physics/PhysicsScene.h"
 #include "vehicle/surface/SurfaceDetector.h"
 
 namespace Tovr {
 
 ProvingGround::ProvingGround(engine::World& world) : world_(world) {
+    // Outside the game's own loop (tests, benchmarks) the ground brings its physics.
+    if (!engine::PhysicsSystem::Get()) physics_ = std::make_unique<engine::PhysicsSystem>(world);
     world.BeginBatch();
-    world.CreateObject("Physics")->AddComponent<PhysicsScene>();
     auto* surfaces = world.CreateObject("Surfaces")->AddComponent<SurfaceDetector>();
     surfaces->DefaultConfig = {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false};
     surfaces->Configs = {
@@ -38,10 +40,7 @@ void ProvingGround::AddBox(const std::string& name, glm::vec3 centre, glm::vec3 
     object->layer = layer;
     object->transform.localPosition = centre;
     object->transform.localRotation = engine::QuatFromEuler(euler);
-    auto* body = object->AddComponent<PhysicsBody>();
-    body->Type = PhysicsBody::Kind::Static;
-    body->Friction = 0.9f;
-    body->Boxes = {{glm::vec3(0.0f), size * 0.5f}};
+    object->AddComponent<engine::BoxCollider>()->Size = size;
     world_.EndBatch();
 }
 
@@ -60,6 +59,13 @@ void ProvingGround::Place(CarController& car, glm::vec3 position, float yaw,
         rb->SetVelocity(engine::Forward(rotation) * metresPerSecond);
         rb->SetAngularVelocity(glm::vec3(0.0f));
     }
+}
+
+ProvingGround::~ProvingGround() {
+    // The bodies go with the world; the physics that held them goes last.
+    if (physics_)
+        for (engine::Object* root : world_.RootObjects())
+            world_.DestroyImmediate(root);
 }
 
 void ProvingGround::Step() {

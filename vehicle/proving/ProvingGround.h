@@ -5,11 +5,16 @@
 // the pictures use it.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "vehicle/control/ICarControl.h"
+
+namespace engine {
+class PhysicsSystem;
+}
 
 namespace Tovr {
 
@@ -19,6 +24,7 @@ class ProvingGround {
 public:
     /// Builds the ground in the world (which must be current).
     explicit ProvingGround(engine::World& world);
+    ~ProvingGround();
 
     /// Makes the car from its template, standing at the point facing +Z (or the yaw).
     CarController* SpawnCar(const std::string& templatePath, glm::vec3 position, float yaw = 0.0f);
@@ -43,6 +49,7 @@ private:
                 glm::vec3 euler = glm::vec3(0.0f));
 
     engine::World& world_;
+    std::unique_ptr<engine::PhysicsSystem> physics_;
 };
 
 }  // namespace Tovr

@@ -5,9 +5,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/Physics.h"
+#include "engine/scene/physics/PhysicsSystem.h"
 #include "vehicle/core/VehicleController.h"
-#include "vehicle/physics/PhysicsBody.h"
-#include "vehicle/physics/PhysicsScene.h"
 
 namespace {
 constexpr float kRoofRayMetres = 2.0f;
@@ -42,13 +43,14 @@ void OverturnDetector::Check() {
         _timer = 0.0f;
         return;
     }
-    auto* scene = Tovr::PhysicsScene::Current();
-    if (!scene) return;
-    engine::physics::QueryFilter filter;
-    filter.mask = ~engine::Layers::Mask({"My", "TransparentFX", "Ignore Raycast"});
-    filter.triggers = engine::physics::QueryTriggers::Ignore;
-    if (auto* rb = _vehicleController->RB()) filter.ignore = rb->Id();
-    if (scene->World().Raycast(transform.Position(), transform.Up(), kRoofRayMetres, filter)) {
+    if (!engine::PhysicsSystem::Get()) return;
+    const unsigned mask = ~engine::Layers::Mask({"My", "TransparentFX", "Ignore Raycast"});
+    bool roofDown = false;
+    for (const auto& hit :
+         engine::Physics::RaycastAll(transform.Position(), transform.Up(), kRoofRayMetres, mask))
+        if (hit.collider && !hit.collider->IsTrigger && hit.rigidbody != _vehicleController->RB())
+            roofDown = true;
+    if (roofDown) {
         _timer += engine::Time::kFixedDeltaTime * FRAMES_INTERVAL;
         if (_timer > TIME_THRESHOLD) {
             _eventWasRaised = true;

@@ -7,13 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/Physics.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/core/VehicleController.h"
-#include "vehicle/physics/PhysicsBody.h"
-#include "vehicle/physics/PhysicsScene.h"
 
 namespace {
 
 constexpr float kBusyRadius = 2.5f;  // metres
+constexpr int kOverlapBuffer = 8;
 
 engine::Routine SearchAndReset(engine::Handle<Tovr::VehicleController> vehicle,
                                std::vector<engine::Handle<engine::Object>> sorted,
@@ -42,14 +45,12 @@ void Resetter::ResetOnCurrentPos() {
 }
 
 bool Resetter::PointIsBusy(const engine::Object& point) const {
-    auto* scene = Tovr::PhysicsScene::Current();
-    if (!scene || layerMask == 0) return false;
-    std::array<engine::physics::OverlapHit, 8> hits;
-    engine::physics::QueryFilter filter;
-    filter.mask = layerMask;
-    filter.triggers = engine::physics::QueryTriggers::Ignore;
-    if (auto* rb = vehicleController->RB()) filter.ignore = rb->Id();
-    return scene->World().OverlapSphere(point.transform.Position(), kBusyRadius, hits, filter) > 0;
+    if (!engine::PhysicsSystem::Get() || layerMask == 0) return false;
+    const engine::Rigidbody* own = vehicleController->RB();
+    for (auto* collider : engine::Physics::OverlapSphere(point.transform.Position(), kBusyRadius,
+                                                         layerMask, kOverlapBuffer))
+        if (!collider->IsTrigger && collider->AttachedRigidbody() != own) return true;
+    return false;
 }
 
 void Resetter::ResetTo(const engine::Object& point) {

@@ -4,8 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/core/VehicleController.h"
-#include "vehicle/physics/PhysicsBody.h"
 
 namespace Tovr {
 

@@ -5,8 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/World.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/car/CarController.h"
-#include "vehicle/physics/PhysicsBody.h"
 #include "vehicle/wheel/Wheel.h"
 
 namespace Tovr {
@@ -46,13 +47,16 @@ void TrailerController::OnDestroy() {
     VehicleController::OnDestroy();
 }
 
+// The hitch is made in the physics world itself: its two anchors sit on two
+// different points (the car's and the trailer's hitch), which the joint
+// component, anchored where the bodies stand, cannot express.
 bool TrailerController::HasJoint() const {
-    auto* rb = RB();
-    return rb && rb->PhysicsWorld() && rb->PhysicsWorld()->IsValid(_joint);
+    auto* system = engine::PhysicsSystem::Get();
+    return system && !_joint.IsNull() && system->Physics().IsValid(_joint);
 }
 
 void TrailerController::DestroyJoint() {
-    if (HasJoint()) RB()->PhysicsWorld()->DestroyJoint(_joint);
+    if (HasJoint()) engine::PhysicsSystem::Get()->Physics().DestroyJoint(_joint);
     _joint = {};
 }
 
@@ -66,14 +70,15 @@ void TrailerController::ConnectVehicle(CarController* car) {
 void TrailerController::CreateJoint(CarController& car) {
     auto* rb = RB();
     auto* carBody = car.RB();
-    if (!rb || !carBody || !rb->IsValid() || !carBody->IsValid() || !TrailerConnectorPosition ||
-        !car.TrailerConnectorPosition)
+    auto* system = engine::PhysicsSystem::Get();
+    if (!system || !rb || !carBody || !rb->HasBody() || !carBody->HasBody() ||
+        !TrailerConnectorPosition || !car.TrailerConnectorPosition)
         return;
     const glm::vec3 ownHitch = TrailerConnectorPosition->transform.Position();
     const glm::vec3 carHitch = car.TrailerConnectorPosition->transform.Position();
     ph::ConfigurableJointDesc desc;
-    desc.link.body = rb->Id();
-    desc.link.connected = carBody->Id();
+    desc.link.body = rb->Body();
+    desc.link.connected = carBody->Body();
     desc.link.anchor = GetTransform().InverseTransformPoint(ownHitch);
     desc.link.connectedAnchor = car.GetTransform().InverseTransformPoint(carHitch);
     desc.link.breakForce = BreakForce;
@@ -93,7 +98,13 @@ void TrailerController::CreateJoint(CarController& car) {
     _linearLimit = glm::distance(ownHitch, carHitch);
     desc.linearLimit = _linearLimit;
     desc.linearLimitSpring = 1e7f;
-    _joint = rb->PhysicsWorld()->CreateConfigurable(desc);
+    // The joint rests in the attitude the bodies have when it is made: made
+    // square to the car, so its angle limits are measured from the car's heading.
+    const glm::vec3 position = rb->Position();
+    const glm::quat rotation = rb->Rotation();
+    rb->SetPose(position, carBody->Rotation());
+    _joint = system->Physics().CreateConfigurable(desc);
+    rb->SetPose(position, rotation);
 }
 
 void TrailerController::FixedUpdate() {
@@ -117,7 +128,7 @@ void TrailerController::FixedUpdate() {
     if (HasJoint() && _linearLimit > 0.0f) {
         _linearLimit -= _linearLimit * engine::Clamp01(ConnectSpeed * dt);
         if (_linearLimit < kHitchSnapMetres) _linearLimit = 0.0f;
-        RB()->PhysicsWorld()->SetLinearLimit(_joint, _linearLimit);
+        engine::PhysicsSystem::Get()->Physics().SetLinearLimit(_joint, _linearLimit);
         motor = kRollingTorque;
         brake = 0.0f;
     } else if (_car) {

@@ -8,14 +8,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/core/VehicleController.h"
-#include "vehicle/physics/PhysicsBody.h"
-#include "vehicle/physics/PhysicsScene.h"
+#include "vehicle/wheel/WheelColliderData.h"
 
 namespace Tovr {
 namespace {
-
-namespace ph = engine::physics;
 
 constexpr float kSubstepSpeed = 40.0f;  // metres per second
 constexpr int kSubstepsBelow = 13, kSubstepsAbove = 8;
@@ -44,14 +44,15 @@ void Wheel::Fields(engine::FieldList& field) {
     field("DependentSuspension", DependentSuspension);
     field("forwardStiffness", forwardStiffness);
     field("sidewaysStiffness", sidewaysStiffness);
-    field("Collider", Collider);
 }
 
 void Wheel::Awake() {
     MoveableDO::Awake();
     vehicle = GetObject().GetComponentInParent<VehicleController>();
-    if (!vehicle) {
+    collider_ = GetObject().GetComponent<engine::WheelCollider>();
+    if (!vehicle || !collider_) {
         engine::LogError("[Wheel] Parents without CarController");
+        vehicle = nullptr;
         GetWorld().Destroy(this);
         return;
     }
@@ -59,55 +60,32 @@ void Wheel::Awake() {
     _currentForwardStiffness = forwardStiffness;
     _currentSidewaysStiffness = sidewaysStiffness;
     SetCurrentSurfaceConfig(SurfaceDetector::Default());
+    _reset = vehicle->Events().onReset.Subscribe(*this, [this] { OnVehicleResetAction(); });
+    collider_->GetWorldPose(Position, Rotation);
+    _localPosition = Position - GetTransform().Position();
+    SuspensionPos = PrevSuspensionPos = SuspensionPosition(_localPosition);
     _initialRotation = GetTransform().localRotation;
-    _initialRadius = Collider.Radius;
-    SuspensionPos = PrevSuspensionPos = 1.0f - Collider.SuspensionSpring.TargetPosition();
+    _initialSettings = SnapshotOf(*collider_);
+    _initialRadius = collider_->Radius;
 }
 
 void Wheel::Start() {
     if (WheelView) _customizeSettingsRotation = WheelView->transform.localRotation;
-    EnsureCollider();
 }
 
 void Wheel::OnDestroy() {
     if (vehicle && vehicle->IsAlive()) vehicle->Events().onReset.Unsubscribe(_reset);
-    if (body_ && body_->IsValid()) body_->PhysicsWorld()->RemoveWheel(id_);
 }
 
-// The body may come to life after this component, so the collider is made on first need.
-bool Wheel::EnsureCollider() {
-    if (WheelCollider()) return true;
-    if (!vehicle) return false;
-    auto* body = vehicle->GetObject().GetComponent<PhysicsBody>();
-    if (!body || !body->IsValid()) return false;
-    body_ = body;
-    ph::WheelSettings s;
-    const auto& vehicleTransform = vehicle->GetTransform();
-    s.center =
-        vehicleTransform.InverseTransformPoint(GetTransform().TransformPoint(Collider.Center));
-    s.radius = Collider.Radius;
-    s.mass = Collider.Mass;
-    s.dampingRate = Collider.WheelDampingRate;
-    s.suspensionDistance = Collider.SuspensionDistance;
-    s.forceAppPointDistance = Collider.ForceAppPointDistance;
-    s.spring = {Collider.SuspensionSpring.Spring(), Collider.SuspensionSpring.Damper(),
-                Collider.SuspensionSpring.TargetPosition()};
-    s.forwardFriction = ToCurve(Collider.ForwardFriction);
-    s.sidewaysFriction = ToCurve(Collider.SidewaysFriction);
-    id_ = body->PhysicsWorld()->AddWheel(body->Id(), s);
-    body->PhysicsWorld()->ConfigureWheelSubsteps(body->Id(), kSubstepSpeed, kSubstepsBelow,
-                                                 kSubstepsAbove);
-    _initialSettings = SnapshotOf(s);
-    _reset = vehicle->Events().onReset.Subscribe(*this, [this] { OnVehicleResetAction(); });
-    return WheelCollider() != nullptr;
-}
-
-ph::WheelCollider* Wheel::WheelCollider() {
-    return body_ && body_->IsValid() ? body_->PhysicsWorld()->Wheel(id_) : nullptr;
-}
-
-const ph::WheelCollider* Wheel::WheelCollider() const {
-    return body_ && body_->IsValid() ? body_->PhysicsWorld()->Wheel(id_) : nullptr;
+// The wheels of a body are sub-stepped more finely than the engine's default;
+// a rebuilt body starts from the default again, so this is checked each step.
+void Wheel::KeepSubsteps() {
+    auto* body = collider_ ? collider_->AttachedRigidbody() : nullptr;
+    auto* system = engine::PhysicsSystem::Get();
+    if (!body || !body->HasBody() || !system || body->Body() == substepsBody_) return;
+    substepsBody_ = body->Body();
+    system->Physics().ConfigureWheelSubsteps(substepsBody_, kSubstepSpeed, kSubstepsBelow,
+                                             kSubstepsAbove);
 }
 
 bool Wheel::IsSteeringWheel() const {
@@ -119,38 +97,31 @@ bool Wheel::IsGrounded() const {
 }
 
 float Wheel::RPM() const {
-    auto* c = WheelCollider();
-    return c ? Finite(c->Rpm()) : 0.0f;
+    return collider_ ? Finite(collider_->Rpm()) : 0.0f;
 }
 
 float Wheel::Radius() const {
-    auto* c = WheelCollider();
-    return c ? c->settings.radius : Collider.Radius;
+    return collider_ ? collider_->Radius : 0.0f;
 }
 
 float Wheel::MotorTorque() const {
-    auto* c = WheelCollider();
-    return c ? c->motorTorque : 0.0f;
+    return collider_ ? collider_->motorTorque : 0.0f;
 }
 
 float Wheel::BrakeTorque() const {
-    auto* c = WheelCollider();
-    return c ? c->brakeTorque : 0.0f;
+    return collider_ ? collider_->brakeTorque : 0.0f;
 }
 
 float Wheel::SteerAngle() const {
-    auto* c = WheelCollider();
-    return c ? c->steerAngle : 0.0f;
+    return collider_ ? collider_->steerAngle : 0.0f;
 }
 
 bool Wheel::HasForwardSlip() const {
-    auto* c = WheelCollider();
-    return c && CurrentForwardSlip > c->settings.forwardFriction.asymptoteSlip;
+    return collider_ && CurrentForwardSlip > collider_->ForwardFriction.asymptoteSlip;
 }
 
 bool Wheel::HasSideSlip() const {
-    auto* c = WheelCollider();
-    return c && CurrentSidewaysSlip > c->settings.sidewaysFriction.asymptoteSlip;
+    return collider_ && CurrentSidewaysSlip > collider_->SidewaysFriction.asymptoteSlip;
 }
 
 void Wheel::SetCurrentSurfaceConfig(const SurfaceConfig* config) {
@@ -160,8 +131,9 @@ void Wheel::SetCurrentSurfaceConfig(const SurfaceConfig* config) {
 }
 
 float Wheel::SuspensionPosition(glm::vec3 local) const {
-    const float top = Collider.Center.y;
-    const float bottom = top - Collider.SuspensionDistance;
+    if (!collider_) return 0.0f;
+    const float top = collider_->Center.y;
+    const float bottom = top - collider_->SuspensionDistance;
     if (top == bottom) return 0.0f;
     return engine::Clamp01((local.y - bottom) / (top - bottom));
 }
@@ -175,29 +147,23 @@ void Wheel::ClearContact() {
 }
 
 void Wheel::FixedUpdate() {
-    if (!EnsureCollider()) return;
-    auto* collider = WheelCollider();
-    auto* world = body_->PhysicsWorld();
-    const ph::Pose pose = world->WheelPose(id_);
-    Position = pose.position;
-    Rotation = pose.rotation;
+    if (!collider_) return;
+    KeepSubsteps();
+    auto& c = *collider_;
+    c.GetWorldPose(Position, Rotation);
     _localPosition = GetTransform().InverseTransformPoint(Position);
 
     float slipping = 0.0f;
-    if (collider->GetGroundHit(hit)) {
+    if (c.GetGroundHit(hit)) {
         _grounded = true;
         CurrentForwardSlip = (CurrentForwardSlip + std::fabs(Finite(hit.forwardSlip))) * 0.5f;
         CurrentSidewaysSlip = (CurrentSidewaysSlip + std::fabs(Finite(hit.sidewaysSlip))) * 0.5f;
         HitPoint = hit.point;
-        const auto& s = collider->settings;
-        ForwardSlipNormalized = s.forwardFriction.extremumSlip > 0
-                                    ? CurrentForwardSlip / s.forwardFriction.extremumSlip
-                                    : 0;
-        SidewaysSlipNormalized = s.sidewaysFriction.extremumSlip > 0
-                                     ? CurrentSidewaysSlip / s.sidewaysFriction.extremumSlip
-                                     : 0;
+        const float fx = c.ForwardFriction.extremumSlip, sx = c.SidewaysFriction.extremumSlip;
+        ForwardSlipNormalized = fx > 0 ? CurrentForwardSlip / fx : 0;
+        SidewaysSlipNormalized = sx > 0 ? CurrentSidewaysSlip / sx : 0;
         SlipNormalized = glm::max(ForwardSlipNormalized, SidewaysSlipNormalized);
-        const int layer = world->IsValid(hit.collider) ? world->Layer(hit.collider) : 0;
+        const int layer = hit.collider ? hit.collider->GetObject().layer : 0;
         auto* detector = SurfaceDetector::Instance();
         SetCurrentSurfaceConfig(detector ? detector->GetConfig(layer) : SurfaceDetector::Default());
         slipping = HasForwardSlip() || HasSideSlip() ? 1.0f : 0.0f;
@@ -205,39 +171,44 @@ void Wheel::FixedUpdate() {
         SuspensionPos = SuspensionPosition(_localPosition);
         SuspensionPosDiff = SuspensionPos - PrevSuspensionPos;
     } else {
+        hit = {};
         ClearContact();
     }
     const float dt = engine::Time::kFixedDeltaTime;
     WheelTemperature = engine::MoveTowards(WheelTemperature, slipping, kCoolingPerSecond * dt);
 
-    collider->settings.forwardFriction.stiffness = _groundStiffness * _currentForwardStiffness;
-    collider->settings.sidewaysFriction.stiffness =
+    c.ForwardFriction.stiffness = _groundStiffness * _currentForwardStiffness;
+    c.SidewaysFriction.stiffness =
         _groundStiffness * _currentSidewaysStiffness *
         (0.3f + 0.7f * glm::clamp(2.0f - ForwardSlipNormalized, 0.0f, 1.0f));
+    c.ApplySettings();
 
-    if (_currentBrakeTorque > collider->brakeTorque)
-        collider->brakeTorque += (_currentBrakeTorque - collider->brakeTorque) *
-                                 engine::Clamp01(kBrakeRampPerSecond * dt);
+    if (_currentBrakeTorque > c.brakeTorque)
+        c.brakeTorque +=
+            (_currentBrakeTorque - c.brakeTorque) * engine::Clamp01(kBrakeRampPerSecond * dt);
     else
-        collider->brakeTorque = _currentBrakeTorque;
+        c.brakeTorque = _currentBrakeTorque;
 
-    if (IsGrounded() && AntiRollWheel && AntiRollBar != 0.0f) {
+    auto* body = c.AttachedRigidbody();
+    if (IsGrounded() && AntiRollWheel && AntiRollBar != 0.0f && body) {
         const float force =
-            (SuspensionPos - AntiRollWheel->SuspensionPos) * AntiRollBar * 3.0f * body_->BodyMass();
-        body_->AddForceAtPosition(GetTransform().Up() * force, GetTransform().Position());
+            (SuspensionPos - AntiRollWheel->SuspensionPos) * AntiRollBar * 3.0f * body->Mass;
+        body->AddForceAtPosition(GetTransform().Up() * force, GetTransform().Position());
     }
 }
 
 void Wheel::LateUpdate() {
-    if (!vehicle || !WheelView || !WheelCollider() || !vehicle->VehicleIsVisible()) return;
-    auto* collider = WheelCollider();
-    const ph::Pose pose = body_->PhysicsWorld()->WheelPose(id_);
-    _localPosition = GetTransform().InverseTransformPoint(pose.position);
+    if (!vehicle || !WheelView || !collider_ || !vehicle->VehicleIsVisible()) return;
+    auto& c = *collider_;
+    glm::vec3 position;
+    glm::quat rotation;
+    c.GetWorldPose(position, rotation);
+    _localPosition = GetTransform().InverseTransformPoint(position);
     auto& view = WheelView->transform;
     const glm::vec3 before = view.localPosition;
     view.localPosition.y += (_localPosition.y - view.localPosition.y) * 0.3f;
     currentRotateAngle =
-        std::fmod(currentRotateAngle + collider->Rpm() * engine::Time::deltaTime * 6.28f, 360.0f);
+        std::fmod(currentRotateAngle + c.Rpm() * engine::Time::deltaTime * 6.28f, 360.0f);
     if (!std::isfinite(currentRotateAngle)) currentRotateAngle = 0.0f;
 
     float camber;
@@ -249,7 +220,7 @@ void Wheel::LateUpdate() {
     } else {
         camber = MaxSuspensionWheelAngle * (SuspensionPos - AntiRollWheel->SuspensionPos) * 0.5f;
     }
-    const glm::quat steerCamber = glm::angleAxis(glm::radians(collider->steerAngle), engine::kUp) *
+    const glm::quat steerCamber = glm::angleAxis(glm::radians(c.steerAngle), engine::kUp) *
                                   glm::angleAxis(glm::radians(camber), engine::kForward);
     const glm::quat posed = steerCamber * _customizeSettingsRotation;
     view.localRotation = posed * glm::angleAxis(glm::radians(currentRotateAngle), engine::kRight);
@@ -267,13 +238,11 @@ void Wheel::OnVehicleResetAction() {
 }
 
 void Wheel::SetMotorTorque(float motorTorque, bool forceSetTorque) {
-    auto* c = WheelCollider();
-    if (c && (DriveWheel || forceSetTorque)) c->motorTorque = Finite(motorTorque);
+    if (collider_ && (DriveWheel || forceSetTorque)) collider_->motorTorque = Finite(motorTorque);
 }
 
 void Wheel::SetSteerAngle(float angle) {
-    auto* c = WheelCollider();
-    if (c && IsSteeringWheel()) c->steerAngle = Finite(SteerPercent * angle);
+    if (collider_ && IsSteeringWheel()) collider_->steerAngle = Finite(SteerPercent * angle);
 }
 
 void Wheel::SetHandBrake(bool on) {
@@ -295,12 +264,12 @@ void Wheel::SetCurrentStiffness(float forward, float sideways) {
 }
 
 void Wheel::ChangeSettings(const Skarvel::WheelColliderSettings* settings) {
-    auto* c = WheelCollider();
-    if (!c) return;
-    const glm::vec3 center = c->settings.center;
-    Apply(settings ? *settings : _initialSettings, c->settings);
+    if (!collider_) return;
+    const glm::vec3 center = collider_->Center;
+    Apply(settings ? *settings : _initialSettings, *collider_);
     // A shared tuning record knows no wheel's place: keep our own mount point.
-    if (settings) c->settings.center = center;
+    if (settings) collider_->Center = center;
+    collider_->ApplySettings();
 }
 
 void Wheel::SetDamage(float damage) {
@@ -320,44 +289,58 @@ void Wheel::DoDeath() {
     ForwardSlipNormalized = SidewaysSlipNormalized = SlipNormalized = 0.0f;
     _grounded = false;
     SetEnabled(false);
-    if (auto* c = WheelCollider()) {
-        c->settings.radius = 0.0f;
-        c->motorTorque = 0.0f;
-        c->brakeTorque = 0.0f;
+    if (collider_) {
+        collider_->Radius = 0.0f;
+        collider_->motorTorque = 0.0f;
+        collider_->brakeTorque = 0.0f;
+        collider_->ApplySettings();
     }
-    if (!WheelView || !PhysicsScene::Current()) {
-        _detached = true;
-        return;
-    }
+    _detached = true;
+    if (!WheelView || !engine::PhysicsSystem::Get()) return;
     auto& view = *WheelView;
+    auto* carBody = collider_ ? collider_->AttachedRigidbody() : nullptr;
     const glm::vec3 velocity =
-        body_ ? body_->VelocityAtPoint(view.transform.Position()) : glm::vec3(0);
+        carBody ? carBody->GetPointVelocity(view.transform.Position()) : glm::vec3(0.0f);
     view.SetParent(nullptr, true);
-    view.layer = engine::Layers::NameToLayer("CarParts");
+    const int parts = engine::Layers::NameToLayer("CarParts");
+    if (parts >= 0) view.layer = parts;
     auto& world = GetWorld();
     world.BeginBatch();
-    auto* loose = view.AddComponent<PhysicsBody>();
-    loose->Type = PhysicsBody::Kind::Dynamic;
-    loose->Mass = glm::max(Collider.Mass, 1.0f);
-    const float r = glm::max(_initialRadius, 0.05f);
-    loose->Boxes.push_back({glm::vec3(0.0f), glm::vec3(0.12f, r * 0.9f, r * 0.9f)});
+    auto* loose = view.AddComponent<engine::Rigidbody>();
+    loose->Mass = glm::max(collider_ ? collider_->WheelMass : 20.0f, 1.0f);
     world.EndBatch();
+    // Its own tyre shape, kept switched off while it rolled under the car.
+    auto colliders = view.GetComponentsInChildren<engine::Collider>(true);
+    if (colliders.empty()) {
+        auto* sphere = view.AddComponent<engine::SphereCollider>();
+        sphere->Radius = glm::max(_initialRadius, 0.05f);
+    }
+    for (auto* shape : colliders)
+        shape->SetEnabled(true);
     loose->SetVelocity(velocity);
     _viewRigidBody = loose;
-    _detached = true;
 }
 
 void Wheel::Restore() {
     MoveableDO::Restore();
     if (_detached) {
-        if (_viewRigidBody) GetWorld().Destroy(_viewRigidBody.Get());
+        if (WheelView)
+            for (auto* shape : WheelView->GetComponentsInChildren<engine::Collider>(true))
+                shape->SetEnabled(false);
+        if (_viewRigidBody) {
+            _viewRigidBody->SetEnabled(false);
+            GetWorld().Destroy(_viewRigidBody.Get());
+        }
         _viewRigidBody = nullptr;
         if (WheelView) {
             WheelView->SetParent(&GetObject(), false);
             WheelView->layer = GetObject().layer;
             WheelView->transform.localPosition = glm::vec3(0.0f);
         }
-        if (auto* c = WheelCollider()) c->settings.radius = _initialRadius;
+        if (collider_) {
+            collider_->Radius = _initialRadius;
+            collider_->ApplySettings();
+        }
         SetEnabled(true);
         _detached = false;
     }

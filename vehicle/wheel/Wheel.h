@@ -8,7 +8,7 @@
 // it back.
 
 #include "engine/core/Fields.h"
-#include "engine/physics/Wheel.h"
+#include "engine/scene/physics/WheelCollider.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/surface/SurfaceDetector.h"
 #include "vehicle/wheel/WheelColliderData.h"
@@ -16,7 +16,6 @@
 namespace Tovr {
 
 class VehicleController;
-class PhysicsBody;
 
 class Wheel : public MoveableDO {
 public:
@@ -33,7 +32,6 @@ public:
     bool DependentSuspension = false;
     float forwardStiffness = 1.0f;
     float sidewaysStiffness = 1.0f;
-    WheelColliderData Collider;
 
     void Fields(engine::FieldList& field) override;
 
@@ -57,7 +55,7 @@ public:
     float CurrentMaxSlip() const { return glm::max(CurrentForwardSlip, CurrentSidewaysSlip); }
     float ForwardStiffness() const { return _groundStiffness * _currentForwardStiffness; }
     float SidewaysStiffness() const { return _groundStiffness * _currentSidewaysStiffness; }
-    const engine::physics::WheelHit& GetHit() const { return hit; }
+    const engine::WheelHit& GetHit() const { return hit; }
     const SurfaceConfig* CurrentSurfaceConfig() const { return _currentSurfaceConfig; }
     void SetCurrentSurfaceConfig(const SurfaceConfig* config);
     bool Detached() const { return _detached; }
@@ -67,9 +65,8 @@ public:
     float BrakeTarget() const { return _currentBrakeTorque; }
     float SteerAngle() const;
 
-    /// The physics collider, null until the body exists.
-    engine::physics::WheelCollider* WheelCollider();
-    const engine::physics::WheelCollider* WheelCollider() const;
+    /// The engine's wheel collider on this object.
+    engine::WheelCollider* WheelCollider() const { return collider_.Get(); }
     VehicleController* Vehicle() const { return vehicle; }
 
     void SetMotorTorque(float motorTorque, bool forceSetTorque = false);
@@ -94,18 +91,18 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool EnsureCollider();
+    void KeepSubsteps();
     float SuspensionPosition(glm::vec3 local) const;
     void OnVehicleResetAction();
     void ClearContact();
 
     VehicleController* vehicle = nullptr;
-    engine::Handle<PhysicsBody> body_;
-    engine::physics::WheelId id_;
-    engine::physics::WheelHit hit;
+    engine::Handle<engine::WheelCollider> collider_;
+    engine::physics::BodyId substepsBody_;
+    engine::WheelHit hit;
     float currentRotateAngle = 0.0f;
     const SurfaceConfig* _currentSurfaceConfig = nullptr;
-    engine::Handle<PhysicsBody> _viewRigidBody;
+    engine::Handle<engine::Rigidbody> _viewRigidBody;
     Skarvel::WheelColliderSettings _initialSettings;
     glm::vec3 _localPosition{0.0f};
     glm::quat _initialRotation{1, 0, 0, 0}, _customizeSettingsRotation{1, 0, 0, 0};

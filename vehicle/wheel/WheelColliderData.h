@@ -1,71 +1,48 @@
 #pragma once
-// The set-up of a wheel's collider as template data, and its conversions to
-// and from the physics wheel and the tuning asset.
+// Conversions between the engine's wheel collider and the tuning record of a
+// wheel: the snapshot a wheel takes of its own collider on creation, and the
+// drift sets the ESP switch puts on.
 
-#include "engine/core/Fields.h"
-#include "engine/physics/Wheel.h"
+#include "engine/scene/physics/WheelCollider.h"
 #include "vehicle/tuning/WheelColliderSettings.h"
 
 namespace Tovr {
 
-struct WheelColliderData {
-    glm::vec3 Center{0.0f};  // wheel object space: the centre at full compression
-    float Radius = 0.33f;    // metres
-    float Mass = 20.0f;      // kilograms
-    float WheelDampingRate = 0.25f;
-    float SuspensionDistance = 0.2f;
-    float ForceAppPointDistance = 0.0f;
-    Skarvel::JointSpringSettings SuspensionSpring;
-    Skarvel::FrictionSettings ForwardFriction;
-    Skarvel::FrictionSettings SidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-
-    void Fields(engine::FieldList& field) {
-        field("Center", Center);
-        field("Radius", Radius);
-        field("Mass", Mass);
-        field("WheelDampingRate", WheelDampingRate);
-        field("SuspensionDistance", SuspensionDistance);
-        field("ForceAppPointDistance", ForceAppPointDistance);
-        field("SuspensionSpring", SuspensionSpring);
-        field("ForwardFriction", ForwardFriction);
-        field("SidewaysFriction", SidewaysFriction);
-    }
-};
-
-inline engine::physics::FrictionCurve ToCurve(const Skarvel::FrictionSettings& f) {
+inline engine::WheelFrictionCurve ToCurve(const Skarvel::FrictionSettings& f) {
     return {f.ExtremumSlip(), f.ExtremumValue(), f.AsymptoteSlip(), f.AsymptoteValue(),
             f.Stiffness()};
 }
 
-inline Skarvel::FrictionSettings FromCurve(const engine::physics::FrictionCurve& c) {
+inline Skarvel::FrictionSettings FromCurve(const engine::WheelFrictionCurve& c) {
     return {c.extremumSlip, c.extremumValue, c.asymptoteSlip, c.asymptoteValue, c.stiffness};
 }
 
-/// A snapshot of a live collider as a tuning record (centre in body space).
-inline Skarvel::WheelColliderSettings SnapshotOf(const engine::physics::WheelSettings& s) {
+/// A live collider's set-up as a tuning record (centre in the wheel's space).
+inline Skarvel::WheelColliderSettings SnapshotOf(const engine::WheelCollider& c) {
     Skarvel::WheelColliderSettings out;
-    out._center = s.center;
-    out._mass = s.mass;
-    out._wheelDampingRate = s.dampingRate;
-    out._suspensionDistance = s.suspensionDistance;
-    out._forceAppPointDistance = s.forceAppPointDistance;
-    out._suspensionSpring = {s.spring.spring, s.spring.damper, s.spring.targetPosition};
-    out._forwardFriction = FromCurve(s.forwardFriction);
-    out._sidewaysFriction = FromCurve(s.sidewaysFriction);
+    out._center = c.Center;
+    out._mass = c.WheelMass;
+    out._wheelDampingRate = c.WheelDampingRate;
+    out._suspensionDistance = c.SuspensionDistance;
+    out._forceAppPointDistance = c.ForceAppPointDistance;
+    out._suspensionSpring = {c.SuspensionSpring.spring, c.SuspensionSpring.damper,
+                             c.SuspensionSpring.targetPosition};
+    out._forwardFriction = FromCurve(c.ForwardFriction);
+    out._sidewaysFriction = FromCurve(c.SidewaysFriction);
     return out;
 }
 
-/// Writes a tuning record into a collider; the radius and cast stay.
-inline void Apply(const Skarvel::WheelColliderSettings& from, engine::physics::WheelSettings& s) {
-    s.center = from.Center();
-    s.mass = from.Mass();
-    s.dampingRate = from.WheelDampingRate();
-    s.suspensionDistance = from.SuspensionDistance();
-    s.forceAppPointDistance = from.ForceAppPointDistance();
-    s.spring = {from.SuspensionSpring().Spring(), from.SuspensionSpring().Damper(),
-                from.SuspensionSpring().TargetPosition()};
-    s.forwardFriction = ToCurve(from.ForwardFriction());
-    s.sidewaysFriction = ToCurve(from.SidewaysFriction());
+/// Writes a tuning record into a collider's fields; the radius stays.
+inline void Apply(const Skarvel::WheelColliderSettings& from, engine::WheelCollider& c) {
+    c.Center = from.Center();
+    c.WheelMass = from.Mass();
+    c.WheelDampingRate = from.WheelDampingRate();
+    c.SuspensionDistance = from.SuspensionDistance();
+    c.ForceAppPointDistance = from.ForceAppPointDistance();
+    c.SuspensionSpring = {from.SuspensionSpring().Spring(), from.SuspensionSpring().Damper(),
+                          from.SuspensionSpring().TargetPosition()};
+    c.ForwardFriction = ToCurve(from.ForwardFriction());
+    c.SidewaysFriction = ToCurve(from.SidewaysFriction());
 }
 
 }  // namespace Tovr
