@@ -12,6 +12,7 @@ namespace engine::ui {
 void Canvas::Fields(FieldList& field) {
     field("scaleMode", scaleMode);
     field("referenceResolution", referenceResolution);
+    field("screenMatchMode", screenMatchMode);
     field("matchWidthOrHeight", matchWidthOrHeight);
     field("scaleFactor", scaleFactor);
     field("sortOrder", sortOrder);
@@ -21,6 +22,9 @@ float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
     glm::vec2 screen = Screen::Size();
     glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
+    glm::vec2 ratio = screen / reference;
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
+    if (screenMatchMode == ScreenMatchMode::Shrink) return std::max(ratio.x, ratio.y);
     float logWidth = std::log2(screen.x / reference.x);
     float logHeight = std::log2(screen.y / reference.y);
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

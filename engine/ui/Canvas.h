@@ -3,7 +3,8 @@
 // screen pixels one canvas unit takes, so that a layout made for one reference
 // resolution holds on every screen shape: with match 0 it keeps the reference
 // width, with 1 the reference height, and in between it blends the two on a
-// logarithmic scale. Canvases draw in order of sortOrder, higher on top.
+// logarithmic scale; it can instead expand or shrink to fit (below). Canvases draw in order of
+// sortOrder, higher on top.
 
 #include <vector>
 
@@ -18,13 +19,19 @@ class World;
 namespace engine::ui {
 
 enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+// How a scaled canvas meets a screen of another shape: blend width and
+// height by matchWidthOrHeight; expand, so the whole reference area fits on
+// screen (the canvas grows along the longer side); or shrink, so the screen
+// lies inside the reference area.
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
 class Canvas : public Component {
 public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     glm::vec2 referenceResolution{1920.0f, 1080.0f};  // canvas units
-    float matchWidthOrHeight = 0.5f;                  // 0 width .. 1 height
-    float scaleFactor = 1.0f;                         // pixels per unit at constant pixel size
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0.5f;  // 0 width .. 1 height
+    float scaleFactor = 1.0f;         // pixels per unit at constant pixel size
     int sortOrder = 0;
 
     void Fields(FieldList& field) override;

@@ -60,6 +60,21 @@ TEST_F(LayoutTest, MatchPicksWidthHeightOrTheirLogBlend) {
     EXPECT_NEAR(canvas->ScaleFactor(), std::sqrt(0.5f), 1e-5f);
     EXPECT_NEAR(canvas->Size().x, 1280 / std::sqrt(0.5f), 1e-2f);
 
+    // Expand fits the whole reference area; shrink fills the screen with it.
+    canvas->referenceResolution = {1920, 1080};
+    canvas->screenMatchMode = ScreenMatchMode::Expand;
+    for (const ScreenCase& screen : kScreens) {
+        Screen::Set(screen.width, screen.height);
+        glm::vec2 size = canvas->Size();
+        EXPECT_TRUE(size.x >= 1920 - 0.01f && size.y >= 1080 - 0.01f) << screen.name;
+        EXPECT_TRUE(std::abs(size.x - 1920) < 0.01f || std::abs(size.y - 1080) < 0.01f);
+    }
+    canvas->screenMatchMode = ScreenMatchMode::Shrink;
+    Screen::Set(1024, 768);
+    EXPECT_NEAR(canvas->Size().y, 1080, 0.01f);
+    EXPECT_LT(canvas->Size().x, 1920);
+
+    Screen::Set(1280, 1080);
     canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
     canvas->scaleFactor = 2;
     EXPECT_EQ(canvas->Size(), glm::vec2(640, 540));

@@ -35,6 +35,7 @@ protected:
         UiFixture::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         canvas->referenceResolution = {1920, 1080};
+        canvas->screenMatchMode = ScreenMatchMode::Expand;  // the whole layout fits any shape
         rounded = Sprite::RoundedRect(24);
         pill = Sprite::Circle();
     }
@@ -98,6 +99,9 @@ void ShowcaseTest::BuildShowcase() {
 
     // Top bar: title and wallet with inline sprites, an icon button at the corner.
     RectTransform* bar = PanelBox("TopBar", {40, -30}, {1840, 120});
+    bar->anchorMax = {1, 1};  // stretched along the top
+    bar->SetOffsetMin({40, -150});
+    bar->SetOffsetMax({-40, -30});
     Text* title = Label(Box("Title", &bar->GetObject(), {0, 0.5f}, {40, 0}, {600, 100}, {0, 0.5f}),
                         "Гараж · Skarvel", 56, kText, TextAnchor::MiddleLeft, true);
     (void)title;
@@ -210,7 +214,8 @@ void ShowcaseTest::BuildShowcase() {
     Label(Stretched("Speed", &hole->GetObject()), "<b>128</b>\n<size=22>км/ч</size>", 44, kText);
 
     // Right panel: wrapped and auto-sized texts, and a scroll view.
-    RectTransform* right = PanelBox("Texts", {980, -180}, {900, 780});
+    RectTransform* right = Box("Texts", nullptr, {1, 1}, {-40, -180}, {900, 780}, {1, 1});
+    Fill(right, kPanel, rounded);
     Object* r = &right->GetObject();
     Label(Box("Heading", r, {0, 1}, {40, -30}, {820, 60}, {0, 1}), "Текст и прокрутка", 40, kText,
           TextAnchor::MiddleLeft, true);
@@ -271,46 +276,64 @@ void ShowcaseTest::BuildShowcase() {
 }
 
 TEST_F(ShowcaseTest, EveryControlWithCyrillicDrawsOffscreen) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    const Shape shapes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 1680, 720}};
     WindowOptions options;
     options.offscreen = true;
-    options.width = 1280;
-    options.height = 720;
+    options.width = 1680;  // room for every shape; each draws into the lower-left corner
+    options.height = 768;
     auto window = Window::Open(options);
     ASSERT_NE(window, nullptr);
-
     BuildShowcase();
     UiSystem system;
-    system.SetScreen(1280, 720);
-    // Hold a finger on one button so its pressed look shows; let the tints settle.
-    glm::vec2 press = pressedButton->GetObject().GetComponent<RectTransform>()->ScreenCenter();
-    for (int frame = 0; frame < 20; ++frame) {
-        Time::unscaledDeltaTime = 1 / 60.0f;
-        world.Update();
-        std::vector<PointerState> pointers = {{7, press, true, {}}};
-        system.Update(world, pointers);
-        world.LateUpdate();
-    }
-    EXPECT_TRUE(pressedButton->IsPressed());
-    system.Draw(world, 1280, 720);
-    EXPECT_GT(system.DrawCalls(), 0);
-    engine::Image shot = ReadFramebuffer(1280, 720);
     std::filesystem::create_directories(SKARVEL_BINARY_DIR "/screenshots");
-    ASSERT_TRUE(SavePng(shot, SKARVEL_BINARY_DIR "/screenshots/ui-canvas.png"));
 
-    // Probes: the backdrop's colour shows between panels, the accent button is
-    // accent-coloured, and the pressed one is darker than the normal one.
-    auto probe = [&](const char* name) {
-        glm::vec2 at = Screen::ToWindow(
-            FindTapTarget(world, name).object->GetComponent<RectTransform>()->ScreenRect().min +
-            glm::vec2(20, 8));
-        return shot.Mean(int(at.x), int(at.y) - 4, 4, 4);
-    };
-    glm::vec4 normal = probe("Play");
-    glm::vec4 held = probe("Pressed");
-    EXPECT_NEAR(normal.g, kAccent.g, 0.08f);
-    EXPECT_LT(held.g, normal.g - 0.1f);
-    glm::vec4 gap = shot.Mean(2, 2, 4, 4);
-    EXPECT_NEAR(gap.b, kBackdrop.b, 0.05f);
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        system.SetScreen(shape.width, shape.height);
+        // Hold a finger on one button so its pressed look shows; let the tints settle.
+        for (int frame = 0; frame < 20; ++frame) {
+            glm::vec2 press =
+                pressedButton->GetObject().GetComponent<RectTransform>()->ScreenCenter();
+            Time::unscaledDeltaTime = 1 / 60.0f;
+            world.Update();
+            std::vector<PointerState> pointers = {{7, press, true, {}}};
+            system.Update(world, pointers);
+            world.LateUpdate();
+        }
+        EXPECT_TRUE(pressedButton->IsPressed());
+        system.Draw(world, shape.width, shape.height);
+        EXPECT_GT(system.DrawCalls(), 0);
+        engine::Image shot = ReadFramebuffer(shape.width, shape.height);
+        ASSERT_TRUE(SavePng(
+            shot, std::string(SKARVEL_BINARY_DIR "/screenshots/ui-canvas-") + shape.name + ".png"));
+
+        // Probes: the accent button is accent-coloured, the pressed one
+        // darker, and the backdrop shows at the corner.
+        auto probe = [&](const char* name) {
+            glm::vec2 at = Screen::ToWindow(
+                FindTapTarget(world, name).object->GetComponent<RectTransform>()->ScreenRect().min +
+                glm::vec2(20, 8));
+            return shot.Mean(int(at.x), int(at.y) - 4, 4, 4);
+        };
+        glm::vec4 normal = probe("Play");
+        glm::vec4 held = probe("Pressed");
+        EXPECT_NEAR(normal.g, kAccent.g, 0.08f);
+        EXPECT_LT(held.g, normal.g - 0.1f);
+        EXPECT_NEAR(shot.Mean(2, 2, 4, 4).b, kBackdrop.b, 0.05f);
+
+        // Both panels and the close button stay whole on screen, apart.
+        Rect screen{{0, 0}, Screen::Size()};
+        Rect left = world.FindByName("Controls")->GetComponent<RectTransform>()->ScreenRect();
+        Rect right = world.FindByName("Texts")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_EQ(screen.Intersect(left), left);
+        EXPECT_EQ(screen.Intersect(right), right);
+        EXPECT_LT(left.max.x, right.min.x);
+        EXPECT_TRUE(FindTapTarget(world, "Close").Ok());
+    }
 
     // The script's view of the same canvas.
     std::vector<std::string> tappable = TappableControls(world);
