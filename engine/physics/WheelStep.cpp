@@ -5,7 +5,6 @@
 // and bounded by the friction curve times the load; so a tyre that can hold
 // holds exactly, and a parked car does not creep.
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/WorldData.h"
@@ -26,88 +25,6 @@ constexpr float kSmallestRadius = 1e-3f;   // metres; smaller wheels are out of 
 constexpr float kSmallestInertia = 1e-3f;  // kg m^2
 constexpr int kSolveSweeps = 8;            // Gauss-Seidel sweeps over the rows in one step
 constexpr int kMostSubsteps = 64;
-constexpr float kSteepestGround = 0.05f;  // cos of the angle past which a hit is a wall
-
-struct CastFilter : btCollisionWorld::ClosestRayResultCallback {
-    CastFilter(const WorldData& data, const BodySlot& self, int index, btVector3 from, btVector3 to)
-        : ClosestRayResultCallback(from, to), data(data), self(self), index(index) {
-        // The default ray test against convex shapes is off by centimetres.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const int other =
-            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
-        if (other < 0 || other == index) return false;
-        const BodySlot& slot = data.bodies[other];
-        return slot.alive && !slot.doomed && !slot.trigger &&
-               data.layers.Collides(self.layer, slot.layer);
-    }
-
-    const WorldData& data;
-    const BodySlot& self;
-    int index;
-};
-
-struct SweepCastFilter : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCastFilter(const WorldData& data, const BodySlot& self, int index, btVector3 from,
-                    btVector3 to)
-        : ClosestConvexResultCallback(from, to), data(data), self(self), index(index) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const int other =
-            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
-        if (other < 0 || other == index) return false;
-        const BodySlot& slot = data.bodies[other];
-        return slot.alive && !slot.doomed && !slot.trigger &&
-               data.layers.Collides(self.layer, slot.layer);
-    }
-
-    const WorldData& data;
-    const BodySlot& self;
-    int index;
-};
-
-struct Cast {
-    bool hit = false;
-    float extension = 0.0f;  // wheel centre below the mount, metres
-    glm::vec3 point{0.0f}, normal{0.0f};
-    int body = -1;
-};
-
-Cast CastWheel(WorldData& data, const BodySlot& slot, int index, const WheelSettings& s,
-               glm::vec3 mount, glm::vec3 up) {
-    const float travel = std::max(0.0f, s.suspensionDistance);
-    Cast cast;
-    const btCollisionObject* object = nullptr;
-    if (s.cast == WheelCast::Ray) {
-        const btVector3 from = ToBt<btVector3>(mount);
-        const btVector3 to = ToBt<btVector3>(mount - up * (travel + s.radius));
-        CastFilter filter(data, slot, index, from, to);
-        data.world->rayTest(from, to, filter);
-        if (!filter.hasHit()) return cast;
-        object = filter.m_collisionObject;
-        cast.extension = filter.m_closestHitFraction * (travel + s.radius) - s.radius;
-        cast.point = FromBt(filter.m_hitPointWorld);
-        cast.normal = glm::normalize(FromBt(filter.m_hitNormalWorld));
-    } else {
-        // Start one radius higher, so that ground above full compression is found.
-        btSphereShape sphere(s.radius);
-        const btTransform from(btQuaternion::getIdentity(), ToBt<btVector3>(mount + up * s.radius));
-        const btTransform to(btQuaternion::getIdentity(), ToBt<btVector3>(mount - up * travel));
-        SweepCastFilter filter(data, slot, index, from.getOrigin(), to.getOrigin());
-        data.world->convexSweepTest(&sphere, from, to, filter);
-        if (!filter.hasHit()) return cast;
-        object = filter.m_hitCollisionObject;
-        cast.extension = filter.m_closestHitFraction * (travel + s.radius) - s.radius;
-        cast.point = FromBt(filter.m_hitPointWorld);
-        cast.normal = glm::normalize(FromBt(filter.m_hitNormalWorld));
-    }
-    if (glm::dot(cast.normal, up) < kSteepestGround) return cast;
-    cast.hit = true;
-    cast.body = object->getUserIndex();
-    return cast;
-}
 
 glm::mat3 ToMat3(const btMatrix3x3& m) {
     // glm is column-major; Bullet's rows become glm's columns transposed.
@@ -144,7 +61,7 @@ void WheelStepper::Contact(WorldData& data, uint32_t index, WheelWork& work, con
 
     const glm::vec3 up = origin.rotation * glm::vec3(0, 1, 0);
     const glm::vec3 mount = origin.TransformPoint(s.center);
-    const Cast cast = CastWheel(data, slot, int(index), s, mount, up);
+    const WheelGround cast = CastWheel(data, slot, int(index), s, mount, up);
     if (!cast.hit || cast.extension > travel) return;
     wheel.extension_ = std::clamp(cast.extension, 0.0f, travel);
 

@@ -197,6 +197,25 @@ struct WorldData {
     BodyId IdOf(uint32_t index) const { return {index, bodies[index].generation}; }
 };
 
+// Inside a World member taking `id`: the live body's slot as `slot`, or an
+// error logged and `fallback` returned when the body is gone.
+#define SKARVEL_BODY_OR(fallback)                                  \
+    auto* slot = data_->Find(id);                                  \
+    if (!slot) {                                                   \
+        LogError("[Physics] {} on a body that is gone", __func__); \
+        return fallback;                                           \
+    }
+
+/// What the cast under one wheel found.
+struct WheelGround {
+    bool hit = false;
+    float extension = 0.0f;  // wheel centre below the mount, metres
+    glm::vec3 point{0.0f}, normal{0.0f};
+    int body = -1;
+};
+WheelGround CastWheel(WorldData& data, const BodySlot& slot, int index, const WheelSettings& s,
+                      glm::vec3 mount, glm::vec3 up);
+
 // Steps of World::Step, each in its own file.
 void StepWheels(WorldData& data, float seconds);
 void SweepContinuousBodies(WorldData& data);
