@@ -13,10 +13,19 @@ function(skarvel_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# skarvel_test(name SOURCES ... [DEPS ...])
+# Tests that open a GL context run offscreen. Under the sanitizers they skip
+# leak checks: the GL driver keeps allocations in modules it unloads at exit,
+# which the leak checker can neither free nor name. Memory errors still count.
+set(SKARVEL_GL_TEST_ENV SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0)
+
+# skarvel_test(name SOURCES ... [DEPS ...] [OPENS_GL])
 # A GoogleTest program whose cases ctest runs one by one.
 function(skarvel_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "OPENS_GL" "" "SOURCES;DEPS" ${ARGN})
+    set(environment "")
+    if(ARG_OPENS_GL)
+        set(environment ${SKARVEL_GL_TEST_ENV})
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${SKARVEL_WARNINGS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -25,7 +34,8 @@ function(skarvel_test name)
                                                SKARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                         WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 900)
+                         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                         PROPERTIES TIMEOUT 900 ENVIRONMENT "${environment}")
 endfunction()
 
 # skarvel_tests(dir): adds a test folder under tests/ that mirrors a source folder.

@@ -11,11 +11,12 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/UiQuery.h"
 
 namespace app {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int64_t kTapFinger = 9000;  // a finger id no script uses
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -88,6 +89,10 @@ std::optional<std::string> ScriptRunner::RunLine(const std::string& raw) {
         return std::nullopt;
     }
     if (name == "back") return Back();
+    if (name == "tap") {
+        if (args.size() != 1) return "tap takes the name of an interface object";
+        return Tap(args[0]);
+    }
     if (name == "touch") return Touch(args);
     if (name == "suspend" || name == "resume") {
         if (!args.empty()) return name + " takes no words";
@@ -178,6 +183,31 @@ std::optional<std::string> ScriptRunner::Touch(const std::vector<std::string>& a
     return std::nullopt;
 }
 
+std::optional<std::string> ScriptRunner::Tap(const std::string& name) {
+    engine::ui::TapTarget target = engine::ui::FindTapTarget(runtime_.GetWorld(), name);
+    if (!target.Ok())
+        return target.reason.empty() ? "'" + name + "' cannot be tapped" : target.reason;
+    // A press and a release a frame apart, as a finger on phones and the mouse elsewhere.
+    bool finger = runtime_.Options().phone;
+    engine::InputEvent event;
+    event.x = target.windowPixel.x;
+    event.y = target.windowPixel.y;
+    event.finger = kTapFinger;
+    event.mouseButton = 1;
+    if (!finger) {
+        event.type = engine::InputEvent::Type::MouseMove;
+        runtime_.GetInput().Handle(event);
+    }
+    event.type =
+        finger ? engine::InputEvent::Type::FingerDown : engine::InputEvent::Type::MouseDown;
+    runtime_.GetInput().Handle(event);
+    runtime_.RunFrame();
+    event.type = finger ? engine::InputEvent::Type::FingerUp : engine::InputEvent::Type::MouseUp;
+    runtime_.GetInput().Handle(event);
+    runtime_.RunFrame();
+    return std::nullopt;
+}
+
 std::optional<std::string> ScriptRunner::Back() {
     engine::InputEvent event;
     event.type = engine::InputEvent::Type::KeyDown;
@@ -195,6 +225,12 @@ void AddRuntimeState(engine::Runtime& runtime) {
     ScriptHooks::AddState("time", [] { return engine::Time::time; });
     ScriptHooks::AddState("timeScale", [] { return engine::Time::timeScale; });
     ScriptHooks::AddState("errors", [] { return engine::LoggedErrorCount(); });
+    ScriptHooks::AddState("buttons", [&runtime] {
+        return nlohmann::json(engine::ui::TappableControls(runtime.GetWorld()));
+    });
+    ScriptHooks::AddState("texts", [&runtime] {
+        return nlohmann::json(engine::ui::VisibleTexts(runtime.GetWorld()));
+    });
     ScriptHooks::AddState("frame", [&runtime] {
         engine::FrameStats stats = runtime.PeekStats();
         return nlohmann::json{{"count", stats.count},         {"steps", stats.steps},

@@ -28,6 +28,7 @@ private:
     std::optional<std::string> Expect(const std::vector<std::string>& words, double within);
     std::optional<std::string> Touch(const std::vector<std::string>& words);
     std::optional<std::string> Back();
+    std::optional<std::string> Tap(const std::string& name);
 
     engine::Runtime& runtime_;
     std::ostream& out_;
