@@ -1,6 +1,7 @@
 #include "app/Register.h"
 
 #include "control/Register.h"
+#include "driving/roadgraph/Register.h"
 #include "framework/Register.h"
 #include "services/Register.h"
 #include "vehicle/Register.h"
@@ -36,6 +37,7 @@ void RegisterAllTypes(engine::Runtime& runtime) {
     RegisterFrameworkTypes();
     Tovr::RegisterVehicleTypes();
     Tovr::RegisterControlTypes();
+    TrafficSimulation::RegisterRoadGraphTypes();
     services::RegisterServiceTypes();
 }
 

@@ -1,0 +1,218 @@
+#include "driving/roadgraph/TrafficAI.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "driving/roadgraph/Segment.h"
+#include "driving/roadgraph/TrafficCarController.h"
+#include "driving/roadgraph/TrafficSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/Physics.h"
+
+namespace TrafficSimulation {
+namespace {
+
+constexpr float kTurnAhead = 0.3f;         // sideways share of the road ahead that is a turn
+constexpr float kSameDirection = 0.8f;     // cosine above which two cars drive the same way
+constexpr float kFollowMargin = 0.5f;      // m/s below the car ahead
+constexpr float kMinFollowSpeed = 0.1f;    // m/s
+constexpr float kStopSpeedLimit = 5.0f;    // in the unit, while stopped by a junction
+constexpr float kSlowDownThrottle = 0.3f;  // crossing a junction
+constexpr float kNearThrottle = 0.5f;      // something within the slow-down distance
+constexpr float kBackOffThrottle = -0.3f;  // a crossing car close by
+
+glm::vec3 Flat(glm::vec3 v) {
+    return {v.x, 0.0f, v.z};
+}
+
+}  // namespace
+
+void TrafficAI::Fields(engine::FieldList& field) {
+    field("_trafficSystem", _trafficSystem);
+    field("_controller", _controller);
+    field("_raycastAnchor", _raycastAnchor);
+    field("_raycastLength", _raycastLength);
+    field("_raySpacing", _raySpacing);
+    field("_waypointThresh", _waypointThresh);
+    field("_emergencyBrakeThresh", _emergencyBrakeThresh);
+    field("_slowDownThresh", _slowDownThresh);
+    field("_raysNumber", _raysNumber);
+    field("vehicleStatus", vehicleStatus);
+}
+
+void TrafficAI::Start() {
+    if (!_controller) _controller = GetObject().GetComponent<TrafficCarController>();
+    if (!_trafficSystem) _trafficSystem = GetWorld().FindObjectOfType<TrafficSystem>();
+    _initMaxSpeed = _controller ? _controller->maxSpeed : 0.0f;
+    _waypointThreshSqr = _waypointThresh * _waypointThresh;
+    Locate();
+}
+
+int TrafficAI::WaypointCount(int segment) const {
+    Segment* s = _trafficSystem ? _trafficSystem->SegmentAt(segment) : nullptr;
+    return s ? s->WaypointCount() : 0;
+}
+
+glm::vec3 TrafficAI::TargetPosition(const Target& target) const {
+    Segment* s = _trafficSystem ? _trafficSystem->SegmentAt(target.segment) : nullptr;
+    return s ? s->WaypointPosition(target.waypoint) : GetTransform().Position();
+}
+
+int TrafficAI::GetNextSegmentId(int segment) const {
+    Segment* s = _trafficSystem ? _trafficSystem->SegmentAt(segment) : nullptr;
+    if (!s || s->nextSegments.empty()) return 0;
+    const int pick = engine::Random::Range(0, int(s->nextSegments.size()));
+    Segment* next = s->nextSegments[size_t(pick)].Get();
+    return next ? next->id : 0;
+}
+
+void TrafficAI::Locate() {
+    if (!_trafficSystem) return;
+    const engine::Transform& self = GetTransform();
+    for (const auto& segment : _trafficSystem->segments) {
+        if (!segment || !segment->IsOnSegment(self.Position())) continue;
+        float best = std::numeric_limits<float>::max();
+        int found = -1;
+        for (int i = 0; i < segment->WaypointCount(); ++i) {
+            const glm::vec3 p = segment->WaypointPosition(i);
+            if (self.InverseTransformPoint(p).z <= 0.0f) continue;
+            const float d = glm::dot(p - self.Position(), p - self.Position());
+            if (d < best) best = d, found = i;
+        }
+        if (found >= 0) _currentTarget = {segment->id, found};
+        break;
+    }
+    const int count = WaypointCount(_currentTarget.segment);
+    if (_currentTarget.waypoint + 1 < count) {
+        _futureTarget = {_currentTarget.segment, _currentTarget.waypoint + 1};
+    } else {
+        _futureTarget = {GetNextSegmentId(_currentTarget.segment), 0};
+    }
+}
+
+Segment* TrafficAI::GetSegmentVehicleIsIn() const {
+    if (!_trafficSystem) return nullptr;
+    const glm::vec3 p = GetTransform().Position();
+    Segment* current = _trafficSystem->SegmentAt(_currentTarget.segment);
+    if (current && current->IsOnSegment(p)) return current;
+    Segment* past = _trafficSystem->SegmentAt(_pastTargetSegment);
+    if (past && past->IsOnSegment(p)) return past;
+    return current;
+}
+
+void TrafficAI::FixedUpdate() {
+    if (!_controller || !_trafficSystem) return;
+    WaypointChecker();
+    MoveVehicle();
+}
+
+void TrafficAI::WaypointChecker() {
+    const engine::Transform& self = GetTransform();
+    glm::vec3 target = TargetPosition(_currentTarget);
+    target.y = self.Position().y;
+    const glm::vec3 local = self.InverseTransformPoint(target);
+    if (glm::dot(local, local) >= _waypointThreshSqr) return;
+
+    const int count = WaypointCount(_currentTarget.segment);
+    if (_currentTarget.waypoint + 1 < count) {
+        ++_currentTarget.waypoint;
+        if (_currentTarget.waypoint + 1 < count) {
+            _futureTarget = {_currentTarget.segment, _currentTarget.waypoint + 1};
+        } else {
+            _futureTarget = {GetNextSegmentId(_currentTarget.segment), 0};
+        }
+    } else {
+        _pastTargetSegment = _currentTarget.segment;
+        _currentTarget = {_futureTarget.segment, 0};
+        _futureTarget = {_currentTarget.segment, 1};
+        if (WaypointCount(_currentTarget.segment) < 2) {
+            _futureTarget = {GetNextSegmentId(_currentTarget.segment), 0};
+        }
+    }
+}
+
+void TrafficAI::MoveVehicle() {
+    TrafficCarController& body = *_controller;
+    const engine::Transform& self = GetTransform();
+    body.maxSpeed = _initMaxSpeed;
+
+    const glm::vec3 current = TargetPosition(_currentTarget);
+    const glm::vec3 future = TargetPosition(_futureTarget);
+    const glm::vec3 road =
+        glm::length(future - current) > 0 ? glm::normalize(future - current) : glm::vec3(0.0f);
+    const float roadAhead = std::clamp(self.InverseTransformDirection(road).x, -1.0f, 1.0f);
+
+    if (vehicleStatus == Status::Stop) {
+        body.maxSpeed = std::min(body.maxSpeed / 2.0f, kStopSpeedLimit);
+        _lastThrottle = 0.0f, _lastBrake = 1.0f, _lastSteering = 0.0f;
+        body.Move(0.0f, 0.0f, 1.0f);
+        return;
+    }
+    float throttle = vehicleStatus == Status::SlowDown ? kSlowDownThrottle : 1.0f;
+    float brake = 0.0f;
+    float steering = 0.0f;
+    if (std::abs(roadAhead) > kTurnAhead) body.maxSpeed = body.MaxSteeringSpeed();
+
+    // The fan of rays, left to right; the first that hits gives the obstacle.
+    const glm::vec3 origin =
+        _raycastAnchor ? _raycastAnchor->transform.Position() : self.Position();
+    const float half = float(_raysNumber) * _raySpacing / 2.0f;
+    const unsigned mask = _trafficSystem->ObstacleMask();
+    engine::RaycastHit hit;
+    bool found = false;
+    for (float angle = -half; angle <= half + 1e-3f && _raySpacing > 0.0f; angle += _raySpacing) {
+        const glm::vec3 direction =
+            glm::angleAxis(glm::radians(angle), glm::vec3(0, 1, 0)) * self.Forward();
+        if (engine::Physics::Raycast(origin, direction, _raycastLength, hit, mask, false) &&
+            hit.collider && hit.collider->GetObject().GetComponentInParent<TrafficAI>() != this) {
+            found = true;
+            break;
+        }
+    }
+    _lastObstacle = found ? &hit.collider->GetObject() : nullptr;
+    _lastObstacleDistance = found ? hit.distance : 0.0f;
+    if (found) {
+        const float h = hit.distance;
+        TrafficCarController* other =
+            hit.collider->GetObject().GetComponentInParent<TrafficCarController>();
+        bool done = false;
+        if (other) {
+            const engine::Transform& them = other->GetTransform();
+            const bool sameWay =
+                glm::dot(Flat(self.Forward()), Flat(them.Forward())) > kSameDirection;
+            if (sameWay && other->maxSpeed < body.maxSpeed) {
+                body.maxSpeed = body.GetSpeedUnit(
+                    std::max(kMinFollowSpeed, body.GetSpeedMS(other->maxSpeed) - kFollowMargin));
+            }
+            if (h < _emergencyBrakeThresh) {
+                done = true;
+                if (sameWay) {
+                    throttle = 0.0f, brake = 1.0f;
+                } else {
+                    throttle = kBackOffThrottle, brake = 0.0f;
+                    const float b = glm::dot(self.Forward(), them.Right());
+                    steering = b > 0.1f ? -0.3f : (b < -0.1f ? 0.3f : -0.7f);
+                }
+            }
+        } else if (h < _emergencyBrakeThresh) {
+            throttle = 0.0f, brake = 1.0f;
+            done = true;
+        }
+        if (!done && h < _slowDownThresh) throttle = kNearThrottle, brake = 0.0f;
+    }
+
+    if (throttle > 0.0f) {
+        const glm::vec3 toTarget = current - self.Position();
+        const glm::vec3 direction =
+            glm::length(toTarget) > 0 ? glm::normalize(toTarget) : glm::vec3(0.0f);
+        steering = std::clamp(self.InverseTransformDirection(direction).x, -1.0f, 1.0f);
+    }
+    _lastThrottle = throttle, _lastBrake = brake, _lastSteering = steering;
+    body.Move(throttle, steering, brake);
+}
+
+}  // namespace TrafficSimulation

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "control/Register.h"
+#include "driving/roadgraph/Intersection.h"
+#include "driving/roadgraph/Register.h"
+#include "driving/roadgraph/Segment.h"
+#include "driving/roadgraph/TrafficAI.h"
+#include "driving/roadgraph/TrafficCarController.h"
+#include "driving/roadgraph/TrafficLight.h"
+#include "driving/roadgraph/TrafficSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/physics/Collider.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
+
+namespace {
+
+using namespace TrafficSimulation;
+
+// The proving ground's road graph with its twelve vehicles, on flat ground.
+class RoadGraphSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetStatics();
+        engine::World::SetCurrent(&world);
+        engine::Resources::SetRoots({SKARVEL_CONTENT_DIR});
+        engine::RegisterEngineTypes();
+        Tovr::RegisterControlTypes();
+        RegisterRoadGraphTypes();
+        engine::Random::Seed(7);
+        physics = std::make_unique<engine::PhysicsSystem>(world);
+        engine::Object* ground = world.CreateObject("Ground");
+        ground->transform.localPosition = {-260, -1, -120};
+        auto* box = ground->AddComponent<engine::BoxCollider>();
+        box->Size = {400, 2, 400};
+        box->Rebuild();
+        graph = engine::Resources::Instantiate("Proving/RoadGraph");
+        ASSERT_NE(graph, nullptr);
+        system = graph->GetComponent<TrafficSystem>();
+    }
+    void TearDown() override {
+        for (engine::Object* root : world.RootObjects())
+            world.DestroyImmediate(root);
+        physics.reset();
+        engine::ResetStatics();
+    }
+    void Step() {
+        engine::Time::frameCount++;
+        engine::Time::deltaTime = engine::Time::kFixedDeltaTime;
+        world.FixedStep();
+        physics->AfterPhysics();
+        engine::Time::fixedTime += engine::Time::kFixedDeltaTime;
+        engine::Time::time += engine::Time::kFixedDeltaTime;
+        world.Update();
+        world.LateUpdate();
+        world.EndFrame();
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::PhysicsSystem> physics;
+    engine::Object* graph = nullptr;
+    TrafficSystem* system = nullptr;
+};
+
+TEST_F(RoadGraphSceneTest, TwelveVehiclesRunTenMinutesStoppingAtLightsAndSignsWithoutDeadlock) {
+    auto vehicles = world.FindObjectsOfType<TrafficAI>();
+    ASSERT_EQ(vehicles.size(), 12u);
+    std::vector<Intersection*> junctions;
+    for (auto& j : system->intersections)
+        junctions.push_back(j.Get());
+
+    constexpr int kStepsPerSecond = 50;
+    constexpr int kSeconds = 600;
+    constexpr int kWindow = 60;  // seconds; every vehicle must get somewhere in each
+    std::vector<float> windowStart(vehicles.size(), 0);  // travelled when the window began
+    std::vector<float> travelled(vehicles.size(), 0), worstWindow(vehicles.size(), 1e9f);
+    std::vector<glm::vec3> last(vehicles.size());
+    for (size_t i = 0; i < vehicles.size(); ++i)
+        last[i] = vehicles[i]->GetTransform().Position();
+    int stoppedAtLights = 0, stoppedAtSigns = 0, upsets = 0;
+    std::map<const TrafficAI*, Status> before;
+
+    for (int step = 0; step < kSeconds * kStepsPerSecond; ++step) {
+        Step();
+        for (size_t i = 0; i < vehicles.size(); ++i) {
+            TrafficAI* v = vehicles[i];
+            const glm::vec3 p = v->GetTransform().Position();
+            travelled[i] += glm::distance(p, last[i]);
+            last[i] = p;
+            if (v->GetTransform().Up().y < 0.5f) ++upsets;
+            if (before[v] != Status::Stop && v->vehicleStatus == Status::Stop) {
+                for (Intersection* j : junctions) {
+                    if (!j->IsQueued(v)) continue;
+                    (j->intersectionType == IntersectionType::Controlled ? stoppedAtLights
+                                                                         : stoppedAtSigns)++;
+                }
+            }
+            before[v] = v->vehicleStatus;
+        }
+        if ((step + 1) % (kWindow * kStepsPerSecond) == 0) {
+            for (size_t i = 0; i < vehicles.size(); ++i) {
+                worstWindow[i] = std::min(worstWindow[i], travelled[i] - windowStart[i]);
+                windowStart[i] = travelled[i];
+            }
+        }
+    }
+    float leastTravelled = 1e9f, leastWindow = 1e9f;
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        leastTravelled = std::min(leastTravelled, travelled[i]);
+        leastWindow = std::min(leastWindow, worstWindow[i]);
+    }
+    std::printf(
+        "road graph, 10 min: least travelled %.0f m, least moved in a minute %.0f m, "
+        "stops at lights %d, at signs %d\n",
+        leastTravelled, leastWindow, stoppedAtLights, stoppedAtSigns);
+    EXPECT_EQ(upsets, 0);
+    EXPECT_GT(stoppedAtLights, 10);
+    EXPECT_GT(stoppedAtSigns, 10);
+    EXPECT_GT(leastWindow, 50.0f);  // nobody stands still for a whole minute
+    EXPECT_GT(leastTravelled, 2000.0f);
+}
+
+}  // namespace
