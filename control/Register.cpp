@@ -6,16 +6,14 @@
 #include "control/hud/ButtonWithRecharge.h"
 #include "control/hud/MultipleClickButton.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/Layers.h"
-#include "vehicle/physics/PhysicsScene.h"
+#include "vehicle/Register.h"
 
 namespace Tovr {
 
 void RegisterControlTypes() {
     using engine::TypeRegistry;
     // The drivers' masks are made from layer names ("Traffic", "My", ...).
-    engine::physics::LayerTable names;
-    PhysicsScene::DefineGameLayers(names);
+    DefineGameLayers();
     TypeRegistry::RegisterAsset<GameBalance::BaseAIConfigAsset>("BaseAIConfigAsset");
     TypeRegistry::RegisterAsset<GameBalance::RaceAIConfigAsset>("RaceAIConfigAsset");
     TypeRegistry::RegisterAsset<GameBalance::DriftAIConfigAsset>("DriftAIConfigAsset");
