@@ -1,6 +1,7 @@
 #include "app/Register.h"
 
 #include "control/Register.h"
+#include "driving/Register.h"
 #include "driving/roadgraph/Register.h"
 #include "framework/Register.h"
 #include "services/Register.h"
@@ -39,6 +40,7 @@ void RegisterAllTypes(engine::Runtime& runtime) {
     Tovr::RegisterControlTypes();
     TrafficSimulation::RegisterRoadGraphTypes();
     services::RegisterServiceTypes();
+    RegisterDrivingTypes();
 }
 
 }  // namespace app

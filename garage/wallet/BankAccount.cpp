@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "framework/gamedata/mv_GameData.h"
 #include "garage/wallet/Currency.h"
 #include "services/ads/AdvertisingViewer.h"
 #include "services/ads/RewardSettingsAds.h"
@@ -15,8 +16,8 @@ engine::Event<CurrencyType, int> BankAccount::OnUpdated;
 
 namespace {
 
-// Open end: the start balances and the paint price belong to the game-data
-// asset, which is not in the build yet; these are its defaults.
+// The start balances and the paint price of the game-data asset; its
+// defaults when the asset is missing.
 struct GameDataPrices {
     int StartSoftValue = 1000;
     int StartHardValue = 0;
@@ -24,7 +25,13 @@ struct GameDataPrices {
 };
 
 GameDataPrices ReadGameDataPrices() {
-    return GameDataPrices{};
+    GameDataPrices prices;
+    if (const mv_GameData* data = mv_GameData::Instance()) {
+        prices.StartSoftValue = data->StartSoftValue;
+        prices.StartHardValue = data->StartHardValue;
+        prices.SoftPriceForCustomize = data->SoftPriceForCustomize;
+    }
+    return prices;
 }
 
 engine::Static<std::map<CurrencyType, Race::Currency>> bankCard;

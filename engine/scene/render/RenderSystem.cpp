@@ -1,8 +1,10 @@
 #include "engine/scene/render/RenderSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/render/Camera.h"
 #include "engine/scene/render/Light.h"
 #include "engine/scene/render/MeshRenderer.h"
@@ -43,7 +45,20 @@ RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime) {
 }
 
 RenderSystem::~RenderSystem() {
+    textures_.clear();  // before the renderer and its context go
     if (gSystem == this) gSystem = nullptr;
+}
+
+std::shared_ptr<Texture> RenderSystem::TextureAt(const std::string& path) {
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    std::shared_ptr<Texture> texture;
+    if (auto file = Resources::Find(path, ".png"))
+        texture = LoadTexture(file->string());
+    else
+        LogError("[RenderSystem] no picture at '{}'", path);
+    textures_[path] = texture;
+    return texture;
 }
 
 RenderSystem* RenderSystem::Get() {
@@ -86,6 +101,9 @@ void RenderSystem::Draw(int width, int height) {
         MeshPtr data = mesh->GetMesh();
         if (!data) continue;
         glm::mat4 model = mesh->GetTransform().LocalToWorld();
+        engine::Material& material = mesh->GetMaterial();
+        if (!material.texture && !mesh->Material.texture.empty())
+            material.texture = TextureAt(mesh->Material.texture);
         mesh->SetVisibleThisFrame(frustum.Intersects(data->Bounds().Transformed(model)));
         DrawOptions options;
         options.layer = mesh->GetObject().layer;

@@ -4,7 +4,9 @@
 // it. Keeps the frame's draw figures for the state.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Quality.h"
@@ -13,6 +15,7 @@
 namespace engine {
 
 class Renderer;
+class Texture;
 
 class RenderSystem : public RuntimeSystem {
 public:
@@ -32,12 +35,18 @@ public:
     int AddSubmitter(Submitter submit);
     void RemoveSubmitter(int id);
 
+    /// The picture at a resource path (a PNG under the content roots), loaded
+    /// once and shared; null, with one logged error, when there is none.
+    /// Needs the renderer's GL context, so only during Draw.
+    std::shared_ptr<Texture> TextureAt(const std::string& path);
+
 private:
     Runtime& runtime_;
     std::unique_ptr<Renderer> renderer_;
     QualitySettings quality_;
     bool failed_ = false;
     std::vector<std::pair<int, Submitter>> submitters_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
     int nextSubmitter_ = 1;
 };
 

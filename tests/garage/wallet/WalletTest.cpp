@@ -9,6 +9,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Prefs.h"
+#include "framework/Register.h"
 #include "services/ads/RewardSettingsAds.h"
 #include "tests/services/ads/AdsFixture.h"
 #include "vehicle/Register.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         AdsFixture::SetUp();
         Tovr::RegisterVehicleTypes();
+        RegisterFrameworkTypes();
         engine::Resources::SetRoots({profile});
         OpenStore();
         Listen();
@@ -71,6 +73,16 @@ TEST_F(WalletTest, FirstUseStoresTheStartBalancesAndLaterUseReadsThem) {
     Restart();
     EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), 42);
     EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Hard), 7);
+}
+
+TEST_F(WalletTest, StartBalancesAndThePaintPriceComeFromTheGameData) {
+    std::ofstream(profile / "GameData.json")
+        << R"({"type": "mv_GameData", "StartSoftValue": 700, "StartHardValue": 15,
+              "SoftPriceForCustomize": 400})";
+    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), 700);
+    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Hard), 15);
+    EXPECT_TRUE(BankAccount::TryApplyCustomize());
+    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), 300);
 }
 
 TEST_F(WalletTest, ChargesTakeOnlyWhatTheBalanceCoversAndAnnounceTheirSize) {

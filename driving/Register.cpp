@@ -1,0 +1,27 @@
+#include "driving/Register.h"
+
+#include "driving/traffic/KVZWaypointsContainer.h"
+#include "driving/traffic/TFShiftHand2.h"
+#include "driving/traffic/TrafficLight.h"
+#include "driving/traffic/TrafficLights2.h"
+#include "engine/core/Layers.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Layers.h"
+#include "vehicle/physics/PhysicsScene.h"
+
+namespace {
+// Small props of the city, drawn to a shorter distance than the buildings.
+constexpr int kDetailLayer = 20;
+}  // namespace
+
+void RegisterDrivingTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::RegisterComponent<KVZWaypointsContainer>("KVZWaypointsContainer");
+    TypeRegistry::RegisterComponent<TrafficLight>("TrafficLight");
+    TypeRegistry::RegisterComponent<TrafficLights2>("TrafficLights2");
+    TypeRegistry::RegisterComponent<TFShiftHand2>("TFShiftHand2");
+    engine::Layers::Define(kDetailLayer, "Detail");
+    // The city's colliders name the vehicle's ground layers ("Road", "Grass", "Dirt").
+    engine::physics::LayerTable names;
+    Tovr::PhysicsScene::DefineGameLayers(names);
+}

@@ -1,0 +1,149 @@
+// The baked city: its lane network, built as the traffic builds it, lies
+// on the baked road surfaces and never strands a car.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <queue>
+#include <set>
+
+#include "driving/traffic/KVZWaypointsContainer.h"
+#include "driving/traffic/LaneNetwork.h"
+#include "engine/core/Object.h"
+#include "engine/scene/render/MeshLibrary.h"
+#include "tests/driving/DrivingFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The carriageway triangles of every block, indexed on a grid for lookup.
+class Surface {
+public:
+    Surface() {
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(SKARVEL_BINARY_DIR) / "baked/City/Solids")) {
+            if (entry.path().filename().string().rfind("carriageway_", 0) != 0) continue;
+            engine::MeshData mesh;
+            if (!engine::MeshLibrary::Read(entry.path(), mesh)) continue;
+            for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                Tri tri{mesh.positions[mesh.indices[t]], mesh.positions[mesh.indices[t + 1]],
+                        mesh.positions[mesh.indices[t + 2]]};
+                glm::vec3 lo = glm::min(glm::min(tri.a, tri.b), tri.c),
+                          hi = glm::max(glm::max(tri.a, tri.b), tri.c);
+                for (int z = Cell(lo.z); z <= Cell(hi.z); ++z)
+                    for (int x = Cell(lo.x); x <= Cell(hi.x); ++x)
+                        cells_[{x, z}].push_back(tris_.size());
+                tris_.push_back(tri);
+            }
+        }
+    }
+    size_t Triangles() const { return tris_.size(); }
+
+    /// Whether the point stands on the carriageway, within `height` of its surface.
+    bool On(glm::vec3 p, float height = 0.6f) const {
+        auto it = cells_.find({Cell(p.x), Cell(p.z)});
+        if (it == cells_.end()) return false;
+        for (size_t i : it->second) {
+            const Tri& t = tris_[i];
+            glm::vec2 q(p.x, p.z), a(t.a.x, t.a.z), b(t.b.x, t.b.z), c(t.c.x, t.c.z);
+            float d = Cross(b - a, c - a);
+            if (std::abs(d) < 1e-8f) continue;
+            float u = Cross(q - a, c - a) / d, v = Cross(b - a, q - a) / d;
+            if (u < -1e-4f || v < -1e-4f || u + v > 1.0001f) continue;
+            float y = t.a.y + u * (t.b.y - t.a.y) + v * (t.c.y - t.a.y);
+            if (std::abs(y - p.y) < height) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Tri {
+        glm::vec3 a, b, c;
+    };
+    static float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+    static int Cell(float v) { return int(std::floor(v / 8.0f)); }
+    std::vector<Tri> tris_;
+    std::map<std::pair<int, int>, std::vector<size_t>> cells_;
+};
+
+using Lane = std::pair<KVZWaypointsContainer*, int>;
+
+class BakedCityTest : public DrivingFixture {};
+
+TEST_F(BakedCityTest, EveryLaneLiesOnARoadAndLeadsOnToAnother) {
+    Surface surface;
+    ASSERT_GT(surface.Triangles(), 1000u) << "the city is not baked";
+    engine::Object* root = engine::Resources::Instantiate("City/Roads");
+    ASSERT_NE(root, nullptr);
+    std::vector<KVZWaypointsContainer*> roads = world.FindObjectsOfType<KVZWaypointsContainer>();
+    ASSERT_GT(roads.size(), 50u);
+    auto data = std::make_shared<WpData>();
+    DeffineDirection(world, roads, data, 0);
+
+    // On the surface: every lane from node to node, and every way across a
+    // junction from the end of a lane to the start of the next, metre by metre.
+    auto along = [&](glm::vec3 from, glm::vec3 to, const std::string& what) {
+        int steps = std::max(1, int(glm::length(to - from)));
+        for (int k = 0; k <= steps; ++k) {
+            glm::vec3 p = glm::mix(from, to, float(k) / float(steps));
+            if (!surface.On(p)) {
+                ADD_FAILURE() << what << " leaves the road at (" << p.x << ", " << p.y << ", "
+                              << p.z << ")";
+                return false;
+            }
+        }
+        return true;
+    };
+    std::map<Lane, std::vector<Lane>> next;
+    int lanes = 0;
+    for (KVZWaypointsContainer* road : roads) {
+        EXPECT_FALSE(road->bloked) << road->GetObject().name;
+        for (int side = 0; side < 2; ++side) {
+            ++lanes;
+            const std::string name = road->GetObject().name + " side " + std::to_string(side);
+            for (int i = 1; i <= road->GetTotalNodes(); ++i)
+                if (!along(road->Node(side, i - 1), road->Node(side, i), name)) break;
+            const auto& ways = road->NextWays(side);
+            EXPECT_FALSE(ways.empty()) << name << " leads nowhere";
+            for (size_t k = 0; k < ways.size(); ++k) {
+                int nextSide = road->NextSides(side)[k];
+                next[{road, side}].push_back({ways[k], nextSide});
+                along(road->Node(side, road->GetTotalNodes()), ways[k]->Node(nextSide, 0),
+                      name + " into " + ways[k]->GetObject().name);
+            }
+        }
+    }
+    // And from any lane a car can reach every other: no part of town is a trap.
+    std::set<Lane> reached = {{roads[0], 1}};
+    std::queue<Lane> open;
+    open.push({roads[0], 1});
+    while (!open.empty()) {
+        Lane lane = open.front();
+        open.pop();
+        for (const Lane& n : next[lane])
+            if (reached.insert(n).second) open.push(n);
+    }
+    EXPECT_EQ(int(reached.size()), lanes);
+    for (KVZWaypointsContainer* road : roads)
+        for (int side = 0; side < 2; ++side)
+            EXPECT_TRUE(reached.count({road, side}))
+                << road->GetObject().name << " side " << side << " cannot be reached";
+}
+
+TEST_F(BakedCityTest, CrossingsWithLightsHaveAHeadForEachRoad) {
+    engine::Object* root = engine::Resources::Instantiate("City/Roads");
+    ASSERT_NE(root, nullptr);
+    engine::Object* crossings = root->Find("Crossings");
+    ASSERT_NE(crossings, nullptr);
+    EXPECT_GE(crossings->Children().size(), 12u);
+    for (engine::Object* crossing : crossings->Children()) {
+        EXPECT_GE(crossing->Children().size(), 3u) << crossing->name;
+        for (engine::Object* head : crossing->Children())
+            for (const char* part : {"Red", "Yellow", "Green", "Stop"})
+                EXPECT_NE(head->Find(part), nullptr) << crossing->name << "/" << head->name;
+    }
+}
+
+}  // namespace
