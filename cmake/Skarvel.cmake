@@ -13,10 +13,10 @@ function(skarvel_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# Tests that open a GL context run offscreen. Under the sanitizers they skip
-# leak checks: the GL driver keeps allocations in modules it unloads at exit,
-# which the leak checker can neither free nor name. Memory errors still count.
-set(SKARVEL_GL_TEST_ENV SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0)
+# Tests that open a GL context skip leak checks under the sanitizers: the GL
+# driver and the system bus keep allocations in modules unloaded at exit, which
+# the leak checker can neither free nor name. Memory errors still count.
+set(SKARVEL_GL_TEST_ENV ASAN_OPTIONS=detect_leaks=0)
 
 # skarvel_test(name SOURCES ... [DEPS ...] [OPENS_GL])
 # A GoogleTest program whose cases ctest runs one by one.
