@@ -6,8 +6,7 @@
 #include "driving/traffic/TrafficLights2.h"
 #include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/Layers.h"
-#include "vehicle/physics/PhysicsScene.h"
+#include "vehicle/Register.h"
 
 namespace {
 // Small props of the city, drawn to a shorter distance than the buildings.
@@ -22,6 +21,5 @@ void RegisterDrivingTypes() {
     TypeRegistry::RegisterComponent<TFShiftHand2>("TFShiftHand2");
     engine::Layers::Define(kDetailLayer, "Detail");
     // The city's colliders name the vehicle's ground layers ("Road", "Grass", "Dirt").
-    engine::physics::LayerTable names;
-    Tovr::PhysicsScene::DefineGameLayers(names);
+    Tovr::DefineGameLayers();
 }
