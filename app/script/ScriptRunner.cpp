@@ -205,6 +205,7 @@ std::optional<std::string> ScriptRunner::Tap(const std::string& name) {
     event.type = finger ? engine::InputEvent::Type::FingerUp : engine::InputEvent::Type::MouseUp;
     runtime_.GetInput().Handle(event);
     runtime_.RunFrame();
+    runtime_.RunFrame();  // what the click started (a window shown, a language set) has happened
     return std::nullopt;
 }
 
