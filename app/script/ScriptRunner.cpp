@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/UiQuery.h"
 
 namespace app {
@@ -184,6 +185,8 @@ std::optional<std::string> ScriptRunner::Touch(const std::vector<std::string>& a
 }
 
 std::optional<std::string> ScriptRunner::Tap(const std::string& name) {
+    // What the last frame made (a list of buttons) is placed by the next layout; place it now.
+    engine::ui::RunLayout(runtime_.GetWorld());
     engine::ui::TapTarget target = engine::ui::FindTapTarget(runtime_.GetWorld(), name);
     if (!target.Ok())
         return target.reason.empty() ? "'" + name + "' cannot be tapped" : target.reason;

@@ -27,8 +27,12 @@ void Flag::Select() {
 }
 
 void Flag::Unselect() {
-    if (_button) _button->SetInteractable(true);
-    if (_colorChanger) _colorChanger->Change(0);
+    ShowSelected(false);
+}
+
+void Flag::ShowSelected(bool selected) {
+    if (_button) _button->SetInteractable(!selected);
+    if (_colorChanger) _colorChanger->Change(selected);
 }
 
 void LanguageSettings::Init() {
@@ -51,6 +55,15 @@ void LanguageSettings::Init() {
             button->onClick.Subscribe(*this, [this, flag] { SelectFlag(*flag); });
         if (language.LanguageName == current) flag->Select();
     }
+    language_ = localization->OnLanguageChange.Subscribe(
+        *this, [this](const mv_Localization::TextMap&) { ShowCurrent(); });
+}
+
+void LanguageSettings::ShowCurrent() {
+    mv_Localization* localization = mv_Localization::Instance();
+    if (!localization) return;
+    for (Flag* flag : _flags)
+        flag->ShowSelected(flag->LanguageId() == localization->CurrentLanguageID());
 }
 
 void LanguageSettings::SelectFlag(Flag& flag) {

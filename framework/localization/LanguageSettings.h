@@ -25,6 +25,8 @@ public:
     /// Not pressable, selected look, and the game switches to this language.
     void Select();
     void Unselect();
+    /// The selected or normal look alone, without switching the language.
+    void ShowSelected(bool selected);
 
     const std::string& LanguageName() const { return _languageName; }
     int LanguageId() const { return _languageId; }
@@ -53,7 +55,11 @@ public:
     const std::vector<Flag*>& Flags() const { return _flags; }
 
 private:
+    /// Whatever switched the language, the picker shows the current one.
+    void ShowCurrent();
+
     int tempId = 0;
+    engine::Connection language_;
     std::vector<Flag*> _flags;
 };
 
