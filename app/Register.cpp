@@ -4,6 +4,7 @@
 #include "driving/Register.h"
 #include "driving/roadgraph/Register.h"
 #include "framework/Register.h"
+#include "garage/Register.h"
 #include "services/Register.h"
 #include "vehicle/Register.h"
 
@@ -41,6 +42,7 @@ void RegisterAllTypes(engine::Runtime& runtime) {
     TrafficSimulation::RegisterRoadGraphTypes();
     services::RegisterServiceTypes();
     RegisterDrivingTypes();
+    RegisterGarageTypes();
 }
 
 }  // namespace app

@@ -129,3 +129,7 @@ void Garage::ApplyCustomizeSettings(const CarDataNew::CustomizeSettings& setting
 const std::vector<CarDataNew::Car>& Garage::Cars() {
     return Loaded().cars;
 }
+
+void Garage::Forget() {
+    *state = GarageState{};
+}

@@ -28,4 +28,6 @@ public:
 
     /// The owned cars in order of acquisition.
     static const std::vector<CarDataNew::Car>& Cars();
+    /// Drops what was loaded, so that the next use reads the store again.
+    static void Forget();
 };

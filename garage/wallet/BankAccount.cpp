@@ -13,6 +13,7 @@
 #include "vehicle/upgrade/UpgradeController.h"
 
 engine::Event<CurrencyType, int> BankAccount::OnUpdated;
+engine::Event<CurrencyType, int> BankAccount::OnCredited;
 
 namespace {
 
@@ -36,7 +37,11 @@ GameDataPrices ReadGameDataPrices() {
 
 engine::Static<std::map<CurrencyType, Race::Currency>> bankCard;
 
-const bool kReset = (engine::OnResetStatics([] { BankAccount::OnUpdated.Clear(); }), true);
+const bool kReset = (engine::OnResetStatics([] {
+                        BankAccount::OnUpdated.Clear();
+                        BankAccount::OnCredited.Clear();
+                    }),
+                    true);
 
 std::map<CurrencyType, Race::Currency>& BankCard() {
     if (bankCard->empty()) {
@@ -71,7 +76,9 @@ void BankAccount::AddValue(CurrencyType currency, int value) {
         engine::LogError("[BankAccount::AddValue] Refused a negative credit of {}", value);
         return;
     }
-    OnUpdated.Raise(currency, balance->Add(value));
+    int added = balance->Add(value);
+    OnUpdated.Raise(currency, added);
+    if (added > 0) OnCredited.Raise(currency, added);
 }
 
 bool BankAccount::TryBuy(CurrencyType priceType, int value) {
@@ -124,4 +131,8 @@ void BankAccount::TryAddForAd(CurrencyType currency, services::AdvertisingCallPl
             if (onFail) onFail();
         },
         nullptr);
+}
+
+void BankAccount::Forget() {
+    bankCard->clear();
 }

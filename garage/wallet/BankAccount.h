@@ -24,6 +24,8 @@ public:
 
     /// (currency, size of the change); handlers run in subscription order.
     static engine::Event<CurrencyType, int> OnUpdated;
+    /// (currency, amount really added): credits only, after OnUpdated.
+    static engine::Event<CurrencyType, int> OnCredited;
 
     /// The balance of Soft or Hard; 0, with an error logged, for any other.
     static int GetBalance(CurrencyType currency);
@@ -38,6 +40,9 @@ public:
     static bool TryUpgradeLevel(const Upgrade::PanelInfo& info);
     /// Charges the soft price of a paint job.
     static bool TryApplyCustomize();
+
+    /// Drops the balances read, so that the next use reads the store again.
+    static void Forget();
 
     /// Credits `value` (or, when it is negative, the amount the ad settings
     /// pay at `place`) once a rewarded ad has been watched to its reward, then

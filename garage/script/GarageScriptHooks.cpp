@@ -1,0 +1,87 @@
+#include "garage/script/GarageScriptHooks.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/ScriptHooks.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/System.h"
+#include "garage/Garage.h"
+#include "garage/rewards/RewardManager.h"
+#include "garage/tasks/DailyTasksHandler.h"
+#include "garage/wallet/BankAccount.h"
+
+namespace garage {
+namespace {
+
+constexpr const char* kMainMenuScene = "MainMenu";
+
+// "+N" followed by d, h or m.
+std::optional<std::chrono::seconds> Shift(const std::string& word) {
+    if (word.size() < 3 || word[0] != '+') return std::nullopt;
+    int count = 0;
+    auto last = word.data() + word.size() - 1;
+    auto [end, error] = std::from_chars(word.data() + 1, last, count);
+    if (error != std::errc() || end != last) return std::nullopt;
+    switch (*last) {
+    case 'd': return std::chrono::hours(24 * count);
+    case 'h': return std::chrono::hours(count);
+    case 'm': return std::chrono::minutes(count);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> SetClock(const std::vector<std::string>& words) {
+    if (words.size() != 1) return "clock takes one ISO time or +N[d|h|m]";
+    if (auto shift = Shift(words[0])) {
+        engine::Clock::StartAt(engine::Clock::Now() + *shift);
+        return std::nullopt;
+    }
+    auto time = engine::Clock::ParseIso(words[0]);
+    if (!time) return "clock: '" + words[0] + "' is not a time";
+    engine::Clock::StartAt(*time);
+    return std::nullopt;
+}
+
+std::optional<std::string> Restart(const std::vector<std::string>& words) {
+    if (!words.empty()) return "restart takes no words";
+    engine::Prefs* open = engine::PlayerPrefs::Store();
+    if (!open) return "restart: no store file is open";
+    auto file = open->File();
+    engine::PlayerPrefs::Install(nullptr);
+    engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(file));
+    ForgetLoadedState();
+    if (!engine::SceneManager::LoadScene(kMainMenuScene)) return "restart: no main menu scene";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ForgetLoadedState() {
+    DailyTasks::DailyTasksHandler::Forget();
+    Reward::RewardManager::Forget();
+    BankAccount::Forget();
+    Garage::Forget();
+}
+
+void AddGarageScriptHooks() {
+    engine::ScriptHooks::AddState("wallet", []() -> nlohmann::json {
+        return {{"soft", BankAccount::GetBalance(CurrencyType::Soft)},
+                {"hard", BankAccount::GetBalance(CurrencyType::Hard)}};
+    });
+    engine::ScriptHooks::AddState("garage", []() -> nlohmann::json {
+        nlohmann::json owned = nlohmann::json::array();
+        for (const auto& car : Garage::Cars())
+            owned.push_back(car.id);
+        return {{"current", Garage::CurrentCarId()}, {"owned", owned}};
+    });
+    engine::ScriptHooks::AddCommand("clock", SetClock);
+    engine::ScriptHooks::AddCommand("restart", Restart);
+}
+
+}  // namespace garage
