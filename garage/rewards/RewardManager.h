@@ -45,7 +45,9 @@ public:
     int LastDayRewardNumber() const { return _lastDayRewardNumber; }
     /// The gift of a day; none outside the calendar.
     std::optional<RewardItem> GetReward(int dayIndex) const;
-    std::optional<RewardItem> GetDailyReward() const { return GetReward(AvailableRewardDayIndex()); }
+    std::optional<RewardItem> GetDailyReward() const {
+        return GetReward(AvailableRewardDayIndex());
+    }
     /// Claims the available day's gift when it is due and `dayIndex` names
     /// it; anything else changes nothing and returns false.
     bool AddRewardToUser(int dayIndex);

@@ -29,10 +29,14 @@ std::optional<std::chrono::seconds> Shift(const std::string& word) {
     auto [end, error] = std::from_chars(word.data() + 1, last, count);
     if (error != std::errc() || end != last) return std::nullopt;
     switch (*last) {
-    case 'd': return std::chrono::hours(24 * count);
-    case 'h': return std::chrono::hours(count);
-    case 'm': return std::chrono::minutes(count);
-    default: return std::nullopt;
+        case 'd':
+            return std::chrono::hours(24 * count);
+        case 'h':
+            return std::chrono::hours(count);
+        case 'm':
+            return std::chrono::minutes(count);
+        default:
+            return std::nullopt;
     }
 }
 

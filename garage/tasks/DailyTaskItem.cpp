@@ -35,11 +35,16 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 const char* DescriptionKey(DailyTaskType type) {
     switch (type) {
-    case DailyTaskType::VictoryMatch: return "ui.dailytasks.task.winmatches";
-    case DailyTaskType::EnemiesKilledGrenade: return "ui.dailytasks.task.grenadekill";
-    case DailyTaskType::EnemiesKilled: return "ui.dailytasks.task.enemykill";
-    case DailyTaskType::EndMatch: return "ui.dailytasks.task.playmatches";
-    case DailyTaskType::GetCurrency: return "ui.dailytasks.task.moneyearn";
+        case DailyTaskType::VictoryMatch:
+            return "ui.dailytasks.task.winmatches";
+        case DailyTaskType::EnemiesKilledGrenade:
+            return "ui.dailytasks.task.grenadekill";
+        case DailyTaskType::EnemiesKilled:
+            return "ui.dailytasks.task.enemykill";
+        case DailyTaskType::EndMatch:
+            return "ui.dailytasks.task.playmatches";
+        case DailyTaskType::GetCurrency:
+            return "ui.dailytasks.task.moneyearn";
     }
     return "";
 }

@@ -101,9 +101,8 @@ void DailyTasksHandler::Load() {
         if (line.empty()) continue;
         auto task = DailyTaskItem::Deserialize(line);
         bool known = task && task->id >= 0 && task->id < int(authored.size());
-        bool repeated = task && std::any_of(_tasks.begin(), _tasks.end(), [&](const auto& t) {
-                            return t.type == task->type;
-                        });
+        bool repeated = task && std::any_of(_tasks.begin(), _tasks.end(),
+                                            [&](const auto& t) { return t.type == task->type; });
         if (!known || repeated || !FedByPlay(task->type) || int(_tasks.size()) >= kTaskCount) {
             engine::LogWarning("[DailyTasksHandler] Dropped the stored task \"{}\"", line);
             dropped = true;

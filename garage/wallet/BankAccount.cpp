@@ -38,10 +38,10 @@ GameDataPrices ReadGameDataPrices() {
 engine::Static<std::map<CurrencyType, Race::Currency>> bankCard;
 
 const bool kReset = (engine::OnResetStatics([] {
-                        BankAccount::OnUpdated.Clear();
-                        BankAccount::OnCredited.Clear();
-                    }),
-                    true);
+                         BankAccount::OnUpdated.Clear();
+                         BankAccount::OnCredited.Clear();
+                     }),
+                     true);
 
 std::map<CurrencyType, Race::Currency>& BankCard() {
     if (bankCard->empty()) {

@@ -24,14 +24,17 @@ protected:
 };
 
 TEST_F(RewardManagerTest, TheFirstGiftIsDueAtOnceAndEachNextOneAFullDayAfterTheClaim) {
+    EXPECT_EQ(Calendar().AvailableRewardDayIndex(), 0);
     EXPECT_EQ(store->GetString("LDD"), "03/09/2026 10:00:00");
+    EXPECT_FALSE(Calendar().IsDailyRewardAvailable()) << "a full day, not a moment less";
+    Advance(seconds(1));
     ASSERT_TRUE(Calendar().IsDailyRewardAvailable());
     EXPECT_EQ(Calendar().AvailableRewardDayIndex(), 0);
 
     Advance(hours(2));  // claimed at 12:00
     EXPECT_TRUE(Calendar().AddRewardToUser(0));
     EXPECT_EQ(Soft(), 1100);
-    EXPECT_EQ(store->GetString("LDD"), "03/10/2026 12:00:00");
+    EXPECT_EQ(store->GetString("LDD"), "03/10/2026 12:00:01");
     EXPECT_EQ(store->GetInt("LDN"), 0);
     EXPECT_EQ(store->GetInt("LDG"), 0);
     EXPECT_FALSE(Calendar().AddRewardToUser(1)) << "not due yet";
@@ -53,6 +56,7 @@ TEST_F(RewardManagerTest, TheFirstGiftIsDueAtOnceAndEachNextOneAFullDayAfterTheC
 TEST_F(RewardManagerTest, AfterTheLastDayTheCalendarStartsAgainAtTheFirst) {
     int collected = 0;
     Calendar().OnRewardCollected.Subscribe([&] { ++collected; });
+    Advance(seconds(1));
     for (int day = 0; day < 4; ++day) {
         ASSERT_TRUE(Calendar().AddRewardToUser(day)) << day;
         Advance(hours(25));  // a missed hour or a missed day make no difference
@@ -74,14 +78,17 @@ TEST_F(RewardManagerTest, AfterTheLastDayTheCalendarStartsAgainAtTheFirst) {
 }
 
 TEST_F(RewardManagerTest, UnreadableOrOutOfRangeStoredValuesAndAClockSetBackDoNotStopTheCalendar) {
-    for (const char* stored : {"", "12/18/2026", "13/01/2026 10:00:00", "garbage!!", "02/30/2026 10:00:00"}) {
+    for (const char* stored :
+         {"", "12/18/2026", "13/01/2026 10:00:00", "garbage!!", "02/30/2026 10:00:00"}) {
         Restart();
+        SetClock("2026-03-10T10:00:00");
         store->SetString("LDD", stored);
         store->SetInt("LDN", 99);
         RewardManager::Forget();
+        EXPECT_EQ(Calendar().AvailableRewardDayIndex(), 0) << stored;
+        Advance(seconds(1));
         EXPECT_TRUE(Calendar().IsDailyRewardAvailable()) << stored;
-        EXPECT_EQ(Calendar().AvailableRewardDayIndex(), 0) << "past the end counts as the end";
-        EXPECT_EQ(store->GetString("LDD"), "03/09/2026 10:00:00") << stored;
+        EXPECT_EQ(Calendar().LastDayRewardNumber(), 3) << "past the end counts as the end";
     }
 
     ASSERT_TRUE(Calendar().AddRewardToUser(0));

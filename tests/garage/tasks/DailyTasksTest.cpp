@@ -64,8 +64,8 @@ TEST_F(DailyTasksTest, FinishedAndWonRacesAndSoftCurrencyEarnedMoveTasksOn) {
     mv_EventHandler::OnWinRoundEvent();
     mv_EventHandler::OnWinRoundEvent();
     BankAccount::AddValue(CurrencyType::Soft, 120);
-    BankAccount::AddValue(CurrencyType::Hard, 50);     // not soft
-    BankAccount::TryBuy(CurrencyType::Soft, 300);      // a charge earns nothing
+    BankAccount::AddValue(CurrencyType::Hard, 50);  // not soft
+    BankAccount::TryBuy(CurrencyType::Soft, 300);   // a charge earns nothing
     EXPECT_EQ(Task(DailyTaskType::EndMatch).Progress, 1);
     EXPECT_EQ(Task(DailyTaskType::VictoryMatch).Progress, 2) << "stops at the target";
     EXPECT_TRUE(Task(DailyTaskType::VictoryMatch).IsCanEnd());
