@@ -18,4 +18,8 @@ struct RoadTestFigures {
 /// upgrade level of every kind for the car `carId` (its template "Cars/Car_{id}").
 RoadTestFigures RunRoadTest(int carId, int level);
 
+/// Prints the standing start of a car every half second: speed, gear, engine
+/// speed, the drive wheels' slip and the traction-control factor; for tuning.
+void TraceAcceleration(int carId, int level);
+
 }  // namespace Tovr

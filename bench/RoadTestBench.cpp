@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "bench/RoadTest.h"
 #include "engine/core/Resources.h"
@@ -31,7 +33,9 @@ void PrintRoadTest() {
     SetUpGame();
     std::printf("%-6s %-5s %10s %10s %10s %10s\n", "car", "level", "0-100 s", "top km/h", "100-0 m",
                 "pad g");
+    const char* only = std::getenv("ROAD_TEST_CAR");
     for (const auto& car : CarDataNew::CarStorageNew::Instance().CarList()) {
+        if (only && std::to_string(car.Id) != only) continue;
         if (!engine::Resources::Find("Cars/Car_" + std::to_string(car.Id), ".json")) continue;
         for (int level : {0, 4}) {
             auto f = Tovr::RunRoadTest(car.Id, level);
@@ -60,6 +64,12 @@ BENCHMARK(CarPhysicsStep);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // bench_road_test --trace CAR [LEVEL]: the standing start of one car, for tuning.
+    if (argc >= 3 && std::string(argv[1]) == "--trace") {
+        SetUpGame();
+        Tovr::TraceAcceleration(std::stoi(argv[2]), argc >= 4 ? std::stoi(argv[3]) : 0);
+        return 0;
+    }
     PrintRoadTest();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,12 @@
 #include "vehicle/surface/SurfaceDetector.h"
 
 namespace Tovr {
+namespace {
+
+constexpr float kGroundStartZ = -1000.0f, kGroundEndZ = 15000.0f;  // metres
+constexpr float kTileLength = 500.0f;
+
+}  // namespace
 
 ProvingGround::ProvingGround(engine::World& world) : world_(world) {
     // Outside the game's own loop (tests, benchmarks) the ground brings its physics.
@@ -23,14 +29,19 @@ ProvingGround::ProvingGround(engine::World& world) : world_(world) {
         {"Dirt", "Dust", "Dust", "", "", {kDirtLayer}, 0.8f, false, true},
     };
     world.EndBatch();
-    // Ten metres of asphalt slab, so nothing falls through its top.
-    AddBox("Asphalt", {0, -5, 1500}, {400, 10, 4000}, kRoadLayer);
-    AddBox("Grass", {-230, -5, 1500}, {60, 10, 4000}, kGrassLayer);
-    AddBox("Dirt", {230, -5, 1500}, {60, 10, 4000}, kDirtLayer);
-    AddBox("Kerb", {0, kKerbHeight - 0.5f, kKerbZ}, {30, 1.0f, 0.6f}, kRoadLayer);
-    AddBox("KerbTop", {0, kKerbHeight - 0.5f, kKerbZ - 10.3f}, {30, 1.0f, 20.0f}, kRoadLayer);
-    // A kicker 1.6 m high over 8 m, then open ground beyond.
-    AddBox("Ramp", {0, -0.4f, kRampZ}, {8, 2.0f, 9.0f}, kRoadLayer, {-11.0f, 0, 0});
+    // The ground is laid in tiles: the wheels' casts against one box kilometres
+    // long come back off by centimetres, and a parked car then shivers.
+    for (float z = kGroundStartZ; z < kGroundEndZ; z += kTileLength) {
+        const float centre = z + kTileLength * 0.5f;
+        AddBox("Asphalt", {0, -1, centre}, {400, 2, kTileLength}, kRoadLayer);
+        AddBox("Grass", {-230, -1, centre}, {60, 2, kTileLength}, kGrassLayer);
+        AddBox("Dirt", {230, -1, centre}, {60, 2, kTileLength}, kDirtLayer);
+    }
+    // Off the straight: a kerb to climb onto a raised pad, and a kicker 1.6 m
+    // high over 8 m with open ground beyond.
+    AddBox("Kerb", {kKerbX, kKerbHeight - 0.5f, kKerbZ}, {30, 1.0f, 0.6f}, kRoadLayer);
+    AddBox("KerbTop", {kKerbX, kKerbHeight - 0.5f, kKerbZ + 10.3f}, {30, 1.0f, 20.0f}, kRoadLayer);
+    AddBox("Ramp", {kRampX, -0.4f, kRampZ}, {8, 2.0f, 9.0f}, kRoadLayer, {-11.0f, 0, 0});
 }
 
 void ProvingGround::AddBox(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer,

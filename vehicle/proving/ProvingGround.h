@@ -40,9 +40,11 @@ public:
 
     /// Surface layers.
     static constexpr int kRoadLayer = 13, kGrassLayer = 14, kDirtLayer = 15;
-    /// Where the kerb and the ramp stand.
-    static constexpr float kKerbZ = -120.0f, kKerbHeight = 0.15f;
-    static constexpr float kRampZ = 3000.0f;
+    /// The straight runs along x = 0 from z = -900 on; the kerb (climbed
+    /// heading +Z), the ramp (jumped heading +Z) and the skid pad lie beside it.
+    static constexpr float kKerbX = -80.0f, kKerbZ = 0.0f, kKerbHeight = 0.15f;
+    static constexpr float kRampX = -140.0f, kRampZ = 0.0f;
+    static constexpr glm::vec3 kSkidPadCentre{100.0f, 0.0f, 0.0f};
 
 private:
     void AddBox(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer,
