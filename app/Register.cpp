@@ -6,6 +6,7 @@
 #include "framework/Register.h"
 #include "garage/Register.h"
 #include "services/Register.h"
+#include "startup/Register.h"
 #include "vehicle/Register.h"
 
 #include "app/proving/TestBodyDriver.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes(engine::Runtime& runtime) {
     services::RegisterServiceTypes();
     RegisterDrivingTypes();
     RegisterGarageTypes();
+    startup::RegisterStartupTypes();
 }
 
 }  // namespace app
