@@ -1,9 +1,16 @@
 #include "driving/Register.h"
 
+#include "driving/modes/BattleData.h"
+#include "driving/modes/LevelLoader.h"
+#include "driving/scene/DrivingScriptHooks.h"
+#include "driving/scene/GameController.h"
 #include "driving/traffic/KVZWaypointsContainer.h"
 #include "driving/traffic/TFShiftHand2.h"
+#include "driving/traffic/TrafficCar.h"
 #include "driving/traffic/TrafficLight.h"
 #include "driving/traffic/TrafficLights2.h"
+#include "driving/traffic/TrafficPaint.h"
+#include "driving/traffic/TrafficSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
 #include "vehicle/Register.h"
@@ -19,6 +26,13 @@ void RegisterDrivingTypes() {
     TypeRegistry::RegisterComponent<TrafficLight>("TrafficLight");
     TypeRegistry::RegisterComponent<TrafficLights2>("TrafficLights2");
     TypeRegistry::RegisterComponent<TFShiftHand2>("TFShiftHand2");
+    TypeRegistry::RegisterComponent<TrafficSystem>("TrafficSystem");
+    TypeRegistry::RegisterComponent<TrafficCar>("TrafficCar");
+    TypeRegistry::RegisterComponent<TrafficPaint>("TrafficPaint");
+    TypeRegistry::RegisterComponent<Tovr::GameController>("Tovr.GameController");
+    TypeRegistry::RegisterComponent<LevelLoader>("LevelLoader");
+    BattleData::Hook();
+    AddDrivingScriptHooks();
     engine::Layers::Define(kDetailLayer, "Detail");
     // The city's colliders name the vehicle's ground layers ("Road", "Grass", "Dirt").
     Tovr::DefineGameLayers();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "driving/traffic/WpData.h"
+
+class TrafficCar;
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Handle.h"
@@ -59,6 +61,10 @@ public:
     engine::Object* GetNodeZeroWay(int side) const;
     bool SetNodeZero(int side, engine::Object* nodeWay, engine::Object* nodeCar, bool force);
     bool UnSetNodeZero(int side, engine::Object* carTransform, bool force);
+    /// The previous road of the car that holds the booking of that side.
+    engine::Object* GetNodeZeroOldWay(int side) const;
+    /// The entry booking rule: whether `car` may drive into node 0 of its lane.
+    bool BookNodeZero(TrafficCar& car);
 
     static float GetAngulo180(const engine::Transform& origin, const glm::vec3& target);
 

@@ -1,0 +1,105 @@
+#include "driving/scene/GameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "framework/utilities/PrefabLoader.h"
+#include "vehicle/car/CarController.h"
+#include "vehicle/catalogue/CarStorageNew.h"
+
+namespace Tovr {
+
+engine::Event<CarController&> GameController::onMyCarSpawn;
+engine::Event<bool> GameController::onPause;
+engine::Event<> GameController::onGameExit;
+
+namespace {
+const bool kReset = (engine::OnResetStatics([] {
+                         GameController::onMyCarSpawn.Clear();
+                         GameController::onPause.Clear();
+                         GameController::onGameExit.Clear();
+                     }),
+                     true);
+}  // namespace
+
+void GameController::Fields(engine::FieldList& field) {
+    Singleton::Fields(field);
+    field("_timeScaleText", _timeScaleText);
+    field("_allCars", _allCars);
+    field("_checkPointManager", _checkPointManager);
+    field("_checkPointGUIController", _checkPointGUIController);
+    field("_spawnPoint", _spawnPoint);
+}
+
+void GameController::Start() {
+    if (_timeScaleText) _timeScaleText->SetActive(false);
+    std::erase_if(_allCars, [](const auto& car) { return !car; });
+    engine::World& world = GetWorld();
+    for (VehicleController* vehicle : world.FindObjectsOfType<VehicleController>())
+        _allVehicles.emplace_back(vehicle);
+    for (CarController* car : world.FindObjectsOfType<CarController>())
+        if (std::none_of(_allCars.begin(), _allCars.end(),
+                         [car](const auto& c) { return c.Get() == car; }))
+            _allCars.emplace_back(car);
+
+    _carData = CarDataNew::CarStorageNew::Instance().CurrentCarData();
+    if (!_carData) {
+        engine::LogError("[GameController::Start] The catalogue holds no car to drive");
+        return;
+    }
+    _myCarPrefab = PrefabLoader::CarPath(_carData->Id);
+    engine::Object* made = engine::Resources::Instantiate(_myCarPrefab);
+    CarController* car = made ? made->GetComponent<CarController>() : nullptr;
+    if (!car) {
+        engine::LogError("[GameController::Start] No car template at {}", _myCarPrefab);
+        return;
+    }
+    PlayerCar1_ = engine::Handle<CarController>(car);
+    if (_spawnPoint) car->InitializeMe(*_spawnPoint);
+    onMyCarSpawn.Raise(*car);
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    // Open end: coming back to the game opens the pause window once it exists.
+    (void)paused;
+}
+
+void GameController::PauseGame(bool state) {
+    engine::Time::timeScale = state ? 0.0f : 1.0f;
+    onPause.Raise(state);
+}
+
+void GameController::ExitGame() {
+    PauseGame(false);
+    onGameExit.Raise();
+}
+
+void GameController::SetNextCar() {
+    if (_allCars.empty()) return;
+    size_t index = 0;
+    for (size_t i = 0; i < _allCars.size(); ++i)
+        if (_allCars[i].Get() == PlayerCar1_.Get()) index = i + 1;
+    if (!PlayerCar1_) index = 1;
+    PlayerCar1_ = _allCars[index % _allCars.size()];
+}
+
+void GameController::RestartScene() {
+    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+}
+
+void GameController::ChangeTimeScale(float delta) {
+    engine::Time::timeScale = std::clamp(engine::Time::timeScale + delta, 0.1f, 2.0f);
+    if (_timeScaleText) {
+        float a = std::abs(engine::Time::timeScale), b = 1.0f;
+        float tolerance = std::max(1e-6f * std::max(a, b), 8.0f * 1.1754944e-38f);
+        _timeScaleText->SetActive(std::abs(engine::Time::timeScale - 1.0f) > tolerance);
+    }
+}
+
+}  // namespace Tovr

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "driving/traffic/KVZWaypointsContainer.h"
+#include "driving/traffic/LaneNetwork.h"
+#include "driving/traffic/TrafficCar.h"
+#include "tests/driving/DrivingFixture.h"
+
+namespace {
+
+class TrafficCarTest : public DrivingFixture {
+protected:
+    KVZWaypointsContainer* Road(std::vector<glm::vec2> points) {
+        engine::Object* object = world.CreateObject("Road" + std::to_string(roads.size()));
+        auto* road = object->AddComponent<KVZWaypointsContainer>();
+        for (size_t i = 0; i < points.size(); ++i)
+            world.CreateObject("W" + std::to_string(i), object)
+                ->transform.SetPosition({points[i].x, 0, points[i].y});
+        roads.push_back(road);
+        return road;
+    }
+    std::vector<KVZWaypointsContainer*> roads;
+};
+
+// A car that leaves the traffic must not keep a junction's entry, and must not
+// keep driving: when it is taken again its first drive step is its only one.
+TEST_F(TrafficCarTest, LeavingTheTrafficGivesUpBookingsAndTimedCalls) {
+    KVZWaypointsContainer* a = Road({{0, 0}, {0, 40}, {0, 80}});
+    KVZWaypointsContainer* b = Road({{0, 90}, {0, 130}});
+    auto data = std::make_shared<WpData>();
+    DeffineDirection(world, roads, data, 0);
+    engine::Object* object = world.CreateObject("Car");
+    auto* car = object->AddComponent<TrafficCar>();
+    car->atualWay = engine::Handle<engine::Object>(&a->GetObject());
+    car->sideAtual = 1;
+    Run(0.1f);
+    car->Init();
+    car->Init();  // taken from the pool again
+    EXPECT_TRUE(car->IsInvoking("MoveCar"));
+    // It holds the entry of the next road and of its own.
+    ASSERT_TRUE(b->SetNodeZero(1, &a->GetObject(), object, false));
+    ASSERT_TRUE(a->SetNodeZero(0, &b->GetObject(), object, false));
+    car->Kill();
+    EXPECT_FALSE(car->IsInvoking("MoveCar"));
+    EXPECT_FALSE(car->IsInvoking("SelfDestructWhenAwayFromThePlayer"));
+    EXPECT_EQ(b->GetNodeZeroCar(1), nullptr);
+    EXPECT_EQ(a->GetNodeZeroCar(0), nullptr);
+    // Another car may now book what it held.
+    engine::Object* other = world.CreateObject("Other");
+    EXPECT_TRUE(b->SetNodeZero(1, &a->GetObject(), other, false));
+}
+
+TEST_F(TrafficCarTest, EntriesAreSharedByALaneAndRefusedToACrossingRoad) {
+    KVZWaypointsContainer* from = Road({{0, -80}, {0, -10}});
+    KVZWaypointsContainer* across = Road({{-80, 0}, {-10, 0}});
+    KVZWaypointsContainer* into = Road({{10, 0}, {80, 0}});
+    auto data = std::make_shared<WpData>();
+    DeffineDirection(world, roads, data, 0);
+    auto make = [&](const char* name, KVZWaypointsContainer* origin) {
+        auto* car = world.CreateObject(name)->AddComponent<TrafficCar>();
+        car->myOldWay = engine::Handle<engine::Object>(&origin->GetObject());
+        car->myOldSideAtual = 1;
+        car->sideAtual = 1;
+        return car;
+    };
+    TrafficCar* first = make("First", from);
+    TrafficCar* follower = make("Follower", from);
+    TrafficCar* crossing = make("Crossing", across);
+    EXPECT_TRUE(into->BookNodeZero(*first));
+    EXPECT_TRUE(into->BookNodeZero(*follower));   // same lane: shares the entry
+    EXPECT_FALSE(into->BookNodeZero(*crossing));  // another road: waits
+    into->UnSetNodeZero(1, &first->GetObject(), false);
+    EXPECT_TRUE(into->BookNodeZero(*crossing));
+}
+
+}  // namespace
