@@ -28,6 +28,7 @@
 #include "services/ServiceSettings.h"
 #include "startup/Register.h"
 #include "startup/StartupController.h"
+#include "vehicle/Register.h"
 
 namespace startup::testing {
 
@@ -57,6 +58,7 @@ protected:
         engine::RegisterEngineTypes();
         engine::AddEngineSystems(*runtime);
         RegisterFrameworkTypes();
+        Tovr::RegisterVehicleTypes();  // the services read the vehicle settings
         services::RegisterServiceTypes();
         RegisterStartupTypes();
         engine::SetProfileFolder(dir / "profile");
