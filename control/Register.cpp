@@ -2,6 +2,11 @@
 
 #include "control/ai/AIConfigs.h"
 #include "control/ai/AIPath.h"
+#include "control/ai/AITrigger.h"
+#include "control/ai/DriftAIControl.h"
+#include "control/ai/PursuitAIControl.h"
+#include "control/ai/RaceAIControl.h"
+#include "control/ai/TrafficAIControl.h"
 #include "control/camera/CameraDistanceRaycaster.h"
 #include "control/hud/ButtonWithRecharge.h"
 #include "control/hud/MultipleClickButton.h"
@@ -19,6 +24,12 @@ void RegisterControlTypes() {
     TypeRegistry::RegisterAsset<GameBalance::DriftAIConfigAsset>("DriftAIConfigAsset");
     TypeRegistry::RegisterAsset<GameBalance::PursuitAIConfigAsset>("PursuitAIConfigAsset");
     TypeRegistry::RegisterComponent<AIPath>("Tovr.AIPath");
+    TypeRegistry::RegisterComponent<AITrigger>("Tovr.AITrigger");
+    TypeRegistry::RegisterComponent<PositioningAIControl>("Tovr.PositioningAIControl");
+    TypeRegistry::RegisterComponent<RaceAIControl>("Tovr.RaceAIControl");
+    TypeRegistry::RegisterComponent<DriftAIControl>("Tovr.DriftAIControl");
+    TypeRegistry::RegisterComponent<PursuitAIControl>("Tovr.PursuitAIControl");
+    TypeRegistry::RegisterComponent<TrafficAIControl>("Tovr.TrafficAIControl");
     TypeRegistry::RegisterComponent<CameraDistanceRaycaster>("Tovr.CameraDistanceRaycaster");
     TypeRegistry::RegisterComponent<ButtonWithRecharge>("ButtonWithRecharge");
     TypeRegistry::RegisterComponent<MultipleClickButton>("MultipleClickButton");

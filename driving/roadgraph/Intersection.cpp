@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/ai/TrafficAIControl.h"
 #include "driving/roadgraph/Segment.h"
 #include "driving/roadgraph/TrafficAI.h"
 #include "driving/roadgraph/TrafficSystem.h"
@@ -18,10 +19,35 @@ bool InList(const std::vector<engine::Handle<Segment>>& list, const Segment* seg
                                   [segment](const auto& s) { return s.Get() == segment; });
 }
 
-TrafficAI* VehicleOf(engine::Collider& collider) {
-    return collider.GetObject().GetComponentInParent<TrafficAI>();
-}
 }  // namespace
+
+engine::Component* Intersection::VehicleOf(engine::Collider& collider) {
+    engine::Object& object = collider.GetObject();
+    if (auto* graph = object.GetComponentInParent<TrafficAI>()) return graph;
+    return object.GetComponentInParent<Tovr::TrafficAIControl>();
+}
+
+Status Intersection::StatusOf(const engine::Component& vehicle) {
+    if (auto* graph = dynamic_cast<const TrafficAI*>(&vehicle)) return graph->vehicleStatus;
+    if (auto* kit = dynamic_cast<const Tovr::TrafficAIControl*>(&vehicle)) {
+        return Status(int(kit->vehicleStatus));
+    }
+    return Status::Move;
+}
+
+void Intersection::SetStatus(engine::Component& vehicle, Status status) {
+    if (auto* graph = dynamic_cast<TrafficAI*>(&vehicle)) graph->vehicleStatus = status;
+    if (auto* kit = dynamic_cast<Tovr::TrafficAIControl*>(&vehicle)) {
+        kit->vehicleStatus = Tovr::Status(int(status));
+    }
+}
+
+Segment* Intersection::SegmentOf(engine::Component& vehicle) const {
+    if (auto* graph = dynamic_cast<TrafficAI*>(&vehicle)) return graph->GetSegmentVehicleIsIn();
+    auto* kit = dynamic_cast<Tovr::TrafficAIControl*>(&vehicle);
+    return kit && _trafficSystem ? _trafficSystem->SegmentAt(kit->GetSegmentVehicleIsIn())
+                                 : nullptr;
+}
 
 void Intersection::Fields(engine::FieldList& field) {
     field("intersectionType", intersectionType);
@@ -52,46 +78,46 @@ void Intersection::SwitchLights() {
 void Intersection::MoveQueue() {
     Vehicles still;
     for (auto& entry : _vehiclesQueue) {
-        TrafficAI* vehicle = entry.second.Get();
+        engine::Component* vehicle = entry.second.Get();
         if (!vehicle) continue;
         if (OnRedSegment(*vehicle)) {
             still.push_back(entry);
         } else {
-            vehicle->vehicleStatus = Status::Move;
+            SetStatus(*vehicle, Status::Move);
         }
     }
     _vehiclesQueue = std::move(still);
 }
 
-bool Intersection::OnRedSegment(TrafficAI& vehicle) const {
+bool Intersection::OnRedSegment(engine::Component& vehicle) const {
     const auto& red = currentRedLightsGroup == 1 ? lightsNbr1 : lightsNbr2;
-    return InList(red, vehicle.GetSegmentVehicleIsIn());
+    return InList(red, SegmentOf(vehicle));
 }
 
-bool Intersection::Contains(const Vehicles& vehicles, const TrafficAI* vehicle) {
+bool Intersection::Contains(const Vehicles& vehicles, const engine::Component* vehicle) {
     return std::any_of(vehicles.begin(), vehicles.end(),
                        [vehicle](const auto& entry) { return entry.second.Get() == vehicle; });
 }
 
-void Intersection::Remove(Vehicles& vehicles, const TrafficAI* vehicle) {
+void Intersection::Remove(Vehicles& vehicles, const engine::Component* vehicle) {
     std::erase_if(vehicles, [vehicle](const auto& entry) {
         return !entry.second || entry.second.Get() == vehicle;
     });
 }
 
-bool Intersection::IsQueued(const TrafficAI* vehicle) const {
+bool Intersection::IsQueued(const engine::Component* vehicle) const {
     return Contains(_vehiclesQueue, vehicle);
 }
 
 void Intersection::OnTriggerEnter(engine::Collider& other) {
-    if (TrafficAI* vehicle = VehicleOf(other)) VehicleEntered(*vehicle);
+    if (engine::Component* vehicle = VehicleOf(other)) VehicleEntered(*vehicle);
 }
 
 void Intersection::OnTriggerExit(engine::Collider& other) {
-    if (TrafficAI* vehicle = VehicleOf(other)) VehicleLeft(*vehicle);
+    if (engine::Component* vehicle = VehicleOf(other)) VehicleLeft(*vehicle);
 }
 
-void Intersection::VehicleEntered(TrafficAI& vehicle) {
+void Intersection::VehicleEntered(engine::Component& vehicle) {
     if (Contains(_vehiclesQueue, &vehicle) || Contains(_vehiclesInIntersection, &vehicle)) return;
     if (engine::Time::time - _startTime < kSettleSeconds) return;
     // A vehicle that faces away from the centre is leaving (or was pushed
@@ -99,36 +125,38 @@ void Intersection::VehicleEntered(TrafficAI& vehicle) {
     // junction for good.
     const glm::vec3 toCentre = GetTransform().Position() - vehicle.GetTransform().Position();
     if (glm::dot(toCentre, vehicle.GetTransform().Forward()) < 0.0f) return;
-    const std::pair entry{&vehicle.GetObject(), engine::Handle<TrafficAI>(&vehicle)};
+    const std::pair entry{static_cast<const engine::Object*>(&vehicle.GetObject()),
+                          engine::Handle<engine::Component>(&vehicle)};
     if (intersectionType == IntersectionType::Controlled) {
         if (OnRedSegment(vehicle)) {
-            vehicle.vehicleStatus = Status::Stop;
+            SetStatus(vehicle, Status::Stop);
             _vehiclesQueue.push_back(entry);
         } else {
-            vehicle.vehicleStatus = Status::Move;
+            SetStatus(vehicle, Status::Move);
         }
         return;
     }
-    const bool priority = InList(prioritySegments, vehicle.GetSegmentVehicleIsIn());
+    const bool priority = InList(prioritySegments, SegmentOf(vehicle));
     std::erase_if(_vehiclesQueue, [](const auto& e) { return !e.second; });
     std::erase_if(_vehiclesInIntersection, [](const auto& e) { return !e.second; });
     if (priority || (_vehiclesQueue.empty() && _vehiclesInIntersection.empty())) {
-        vehicle.vehicleStatus = Status::SlowDown;
+        SetStatus(vehicle, Status::SlowDown);
         _vehiclesInIntersection.push_back(entry);
     } else {
-        vehicle.vehicleStatus = Status::Stop;
+        SetStatus(vehicle, Status::Stop);
         _vehiclesQueue.push_back(entry);
     }
 }
 
-void Intersection::VehicleLeft(TrafficAI& vehicle) {
-    vehicle.vehicleStatus = Status::Move;
+void Intersection::VehicleLeft(engine::Component& vehicle) {
+    SetStatus(vehicle, Status::Move);
     if (intersectionType == IntersectionType::Controlled) return;
     Remove(_vehiclesQueue, &vehicle);
     Remove(_vehiclesInIntersection, &vehicle);
     if (!_vehiclesQueue.empty() && _vehiclesInIntersection.empty()) {
-        if (TrafficAI* first = _vehiclesQueue.front().second.Get())
-            first->vehicleStatus = Status::Move;
+        if (engine::Component* first = _vehiclesQueue.front().second.Get()) {
+            SetStatus(*first, Status::Move);
+        }
     }
 }
 
@@ -138,7 +166,7 @@ void Intersection::SaveIntersectionStatus() {
     memStatuses.clear();
     for (const Vehicles* list : {&_vehiclesQueue, &_vehiclesInIntersection})
         for (const auto& [object, vehicle] : *list)
-            if (vehicle) memStatuses.emplace_back(object, vehicle->vehicleStatus);
+            if (vehicle) memStatuses.emplace_back(object, StatusOf(*vehicle));
 }
 
 void Intersection::ResumeIntersectionStatus() {
@@ -146,7 +174,7 @@ void Intersection::ResumeIntersectionStatus() {
         for (const auto& [object, vehicle] : *list) {
             if (!vehicle) continue;
             for (const auto& [saved, status] : memStatuses)
-                if (saved == object) vehicle->vehicleStatus = status;
+                if (saved == object) SetStatus(*vehicle, status);
         }
     }
 }

@@ -2,7 +2,8 @@
 // A junction of the road graph with a trigger volume: either controlled by
 // two light groups that take turns at red, or uncontrolled, where priority
 // segments go first and the others cross one at a time. It tells the
-// vehicles that enter whether to stop, slow down or move on.
+// vehicles that enter whether to stop, slow down or move on: the graph's own
+// vehicles and cars driven by the traffic driver alike.
 
 #include <utility>
 #include <vector>
@@ -36,11 +37,16 @@ public:
 
     int QueuedCount() const { return int(_vehiclesQueue.size()); }
     int CrossingCount() const { return int(_vehiclesInIntersection.size()); }
-    bool IsQueued(const TrafficAI* vehicle) const;
+    bool IsQueued(const engine::Component* vehicle) const;
 
-    /// Vehicles entering and leaving the trigger volume.
-    void VehicleEntered(TrafficAI& vehicle);
-    void VehicleLeft(TrafficAI& vehicle);
+    /// Vehicles (their drivers) entering and leaving the trigger volume.
+    void VehicleEntered(engine::Component& vehicle);
+    void VehicleLeft(engine::Component& vehicle);
+
+    /// The driver of a road-graph vehicle whose collider this is, or null.
+    static engine::Component* VehicleOf(engine::Collider& collider);
+    static Status StatusOf(const engine::Component& vehicle);
+    static void SetStatus(engine::Component& vehicle, Status status);
 
 protected:
     void Start() override;
@@ -49,13 +55,15 @@ protected:
 
 private:
     // Vehicles by object, in the order they came (the first queued goes first).
-    using Vehicles = std::vector<std::pair<const engine::Object*, engine::Handle<TrafficAI>>>;
+    using Vehicles =
+        std::vector<std::pair<const engine::Object*, engine::Handle<engine::Component>>>;
 
     void SwitchLights();
     void MoveQueue();
-    bool OnRedSegment(TrafficAI& vehicle) const;
-    static bool Contains(const Vehicles& vehicles, const TrafficAI* vehicle);
-    static void Remove(Vehicles& vehicles, const TrafficAI* vehicle);
+    bool OnRedSegment(engine::Component& vehicle) const;
+    Segment* SegmentOf(engine::Component& vehicle) const;
+    static bool Contains(const Vehicles& vehicles, const engine::Component* vehicle);
+    static void Remove(Vehicles& vehicles, const engine::Component* vehicle);
 
     Vehicles _vehiclesQueue, _vehiclesInIntersection;
     Vehicles memVehiclesQueue, memVehiclesInIntersection;

@@ -349,7 +349,7 @@ children.append({"name": "Vehicles", "children": cars})
 root = {"object": {
     "name": "RoadGraph",
     "components": [{
-        "type": "TrafficSimulation.TrafficSystem", "collisionLayers": ["Default", "My"],
+        "type": "TrafficSimulation.TrafficSystem", "collisionLayers": ["Default", "My", "Traffic", "AutonomousVehicle"],
         "segDetectThresh": 0.5,
         "segments": [ref(f"Segments/{seg_obj_name(i)}") for i in range(len(segments))],
         "intersections": intersections}],

@@ -1,0 +1,38 @@
+#pragma once
+// The driver base of the route bots: it keeps a bot's progress along its
+// route, the route distance of the point abreast of the car, and the speed
+// limit there. The race and drift bots derive from it.
+
+#include "control/ai/AIPath.h"
+#include "control/ai/BaseAIControl.h"
+
+namespace Tovr {
+
+class PositioningAIControl : public BaseAIControl {
+public:
+    engine::Handle<Tovr::AIPath> AIPath;
+    float SpeedLimit = 0.0f;  // at the progress point, metres per second
+
+    void Fields(engine::FieldList& field) override;
+
+    float ProgressDistance() const { return _progressDistance; }
+    const AIPath::RoutePoint& ProgressPoint() const { return _progressPoint; }
+    /// An open route's end has been reached; never on a looped route.
+    bool Finished() const;
+
+    /// Finds the route, the tuning and the start progress, and takes the car.
+    /// False, with the reason logged and the driver disabled, when there is
+    /// no route or no tuning.
+    bool TrackerStart();
+    /// Moves the progress point along while it lies behind the car.
+    void TrackerStep();
+
+protected:
+    void Start() override { TrackerStart(); }
+    void FixedUpdate() override { TrackerStep(); }
+
+    float _progressDistance = 0.0f;
+    AIPath::RoutePoint _progressPoint;
+};
+
+}  // namespace Tovr
