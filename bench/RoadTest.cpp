@@ -109,11 +109,6 @@ void SkidPad(int carId, RoadTestFigures& out) {
         s.driver.acceleration = glm::clamp(0.3f * speedError + speedI, 0.0f, 1.0f);
         s.driver.brakeReverse = speedError < -1.0f ? 0.3f : 0.0f;
         s.ground->Step();
-        if (std::getenv("PAD_TRACE") && int(t * 50) % 150 == 0)
-            std::printf(
-                "pad t %5.1f v %5.2f target %5.2f r %6.2f heading %6.1f steer %5.2f "
-                "angle %5.1f\n",
-                t, v, target, r, headingError, s.driver.horizontal, s.car->CurrentSteerAngle);
         if (std::fabs(error) < 2.0f && std::fabs(headingError) < 20.0f) {
             held += dt;
             if (held > 2.0f) best = glm::max(best, v * v / r / kGravity);

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         VehicleDataTest::SetUp();
         engine::RegisterEngineTypes();
-        engine::Resources::SetRoots({dir, SKARVEL_CONTENT_DIR});
+        engine::Resources::SetRoots({dir, SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
         Write("Cars/CarStorageNew.json", Catalogue({3}));
         engine::World::SetCurrent(&world);
         ground = std::make_unique<ProvingGround>(world);
