@@ -27,12 +27,12 @@ void AddDrivingScriptHooks() {
     });
     engine::ScriptHooks::AddCommand(
         "view", [](const std::vector<std::string>& words) -> std::optional<std::string> {
-            if (words.size() < 5) return "view X Y Z YAW [PITCH]";
+            if (words.size() < 4) return "view X Y Z YAW [PITCH]";
             engine::Camera* camera = engine::Camera::Main();
             if (!camera) return "no camera";
-            glm::vec3 p(std::stof(words[1]), std::stof(words[2]), std::stof(words[3]));
-            float yaw = std::stof(words[4]);
-            float pitch = words.size() > 5 ? std::stof(words[5]) : 0.0f;
+            glm::vec3 p(std::stof(words[0]), std::stof(words[1]), std::stof(words[2]));
+            float yaw = std::stof(words[3]);
+            float pitch = words.size() > 4 ? std::stof(words[4]) : 0.0f;
             camera->GetTransform().SetPositionAndRotation(p,
                                                           engine::QuatFromEuler({pitch, yaw, 0}));
             return std::nullopt;

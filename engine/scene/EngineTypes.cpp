@@ -15,6 +15,7 @@
 #include "engine/scene/render/Light.h"
 #include "engine/scene/render/MeshRenderer.h"
 #include "engine/scene/render/RenderSystem.h"
+#include "engine/scene/render/SkySettings.h"
 #include "engine/scene/ui/UiSceneSystem.h"
 #include "engine/ui/Register.h"
 
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
     TypeRegistry::RegisterComponent<Camera>("Camera");
     TypeRegistry::RegisterComponent<Light>("Light");
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::RegisterComponent<SkySettings>("SkySettings");
     TypeRegistry::RegisterComponent<SoundSource>("SoundSource");
     TypeRegistry::RegisterComponent<SoundListener>("SoundListener");
     TypeRegistry::RegisterComponent<Rigidbody>("Rigidbody");

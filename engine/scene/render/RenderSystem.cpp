@@ -8,6 +8,7 @@
 #include "engine/scene/render/Camera.h"
 #include "engine/scene/render/Light.h"
 #include "engine/scene/render/MeshRenderer.h"
+#include "engine/scene/render/SkySettings.h"
 
 namespace engine {
 namespace {
@@ -95,6 +96,8 @@ void RenderSystem::Draw(int width, int height) {
     RenderView view =
         camera ? camera->View(float(width) / float(std::max(1, height))) : RenderView{};
     renderer_->BeginFrame(view, width, height);
+    if (const SkySettings* sky = world.FindObjectOfType<SkySettings>())
+        sky->ApplyTo(renderer_->GetEnvironment());
     SubmitLights(world, *renderer_);
     Frustum frustum = view.GetFrustum();
     for (MeshRenderer* mesh : world.FindObjectsOfType<MeshRenderer>()) {
