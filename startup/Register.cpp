@@ -5,6 +5,7 @@
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "garage/news/NewsLoader.h"
 #include "startup/StartupController.h"
 #include "startup/debug/DebugConsole.h"
 #include "startup/ui/StartupBar.h"
@@ -26,6 +27,11 @@ void RegisterStartupTypes() {
         if (controller->_bar && controller->_bar->_titleLabel)
             state["bar"] = controller->_bar->_titleLabel->text;
         return state;
+    });
+    // What start-up fetched for the main menu's news popup.
+    engine::ScriptHooks::AddState("news", [] {
+        return nlohmann::json{{"items", SuperNews::NewsLoader::Items().size()},
+                              {"shown", SuperNews::NewsLoader::WasShown()}};
     });
 }
 

@@ -18,8 +18,7 @@ namespace startup {
 namespace {
 
 constexpr engine::Key kBackQuote = static_cast<engine::Key>('`');
-constexpr const char* kHelp =
-    "help | clear | state | scene NAME | timescale X | the game's script commands";
+constexpr const char* kHelp = "help | clear | state | scene NAME | timescale X";
 
 engine::Handle<DebugConsole>& Current() {
     static engine::Static<engine::Handle<DebugConsole>> console;
@@ -124,8 +123,6 @@ void DebugConsole::Execute(std::string_view line) {
         } catch (const std::exception&) {
             Print("timescale takes a number");
         }
-    } else if (const auto* command = engine::ScriptHooks::FindCommand(name)) {
-        if (auto error = (*command)(args)) Print(*error);
     } else {
         Print("unknown command " + name + "; try help");
     }

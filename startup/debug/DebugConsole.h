@@ -1,9 +1,9 @@
 #pragma once
 // The in-game console of test builds: F1 (or the back-quote key) opens it
 // over the top of the screen, where it shows the latest log lines and takes
-// a command line. Commands: help, clear, state, scene NAME, timescale X, and
-// the game's own script commands. Made once per run and kept across scene
-// loads; hidden until opened.
+// a command line: help, clear, state (what test scripts read), scene NAME
+// and timescale X. Made once per run and kept across scene loads; hidden
+// until opened.
 
 #include <atomic>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "startup/steps/VersionCheckStep.h"
 
 #include "engine/core/Log.h"
-#include "services/ServiceHooks.h"
+#include "framework/windows/GlobalMessage.h"
 #include "services/config/ConfigWeb.h"
 #include "services/config/GameSettings.h"
 #include "startup/VersionText.h"
@@ -40,7 +40,7 @@ engine::Routine VersionCheckStep::Act() {
                      minimum);
     // Neither version changes during a run: stay here for good.
     while (true) {
-        services::ShowMessage(kMessage, kMessageSeconds);
+        GlobalMessage::ShowMessage(kMessage, kMessageSeconds);
         co_await engine::RealSeconds{kMessageRepeatSeconds};
     }
 }

@@ -14,7 +14,7 @@ class VersionCheckStep : public StepsLoader::Step {
 public:
     static constexpr const char* kMessage = "Version not available";
     static constexpr float kMessageSeconds = 60;
-    // The message slides out for 0.3 s after its time; shown again after that.
+    // The message slides out after its time; it is shown again once it is gone.
     static constexpr float kMessageRepeatSeconds = kMessageSeconds + 1;  // real time
 
     using Step::Step;

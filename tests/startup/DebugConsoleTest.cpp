@@ -49,17 +49,12 @@ TEST_F(DebugConsoleTest, OpensWithItsKeyShowsTheLogAndRunsCommands) {
     Key(engine::Key::Return);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.5f);
 
-    std::vector<std::string> ran;
-    engine::ScriptHooks::AddCommand("probe", [&](const std::vector<std::string>& words) {
-        ran = words;
-        return std::optional<std::string>("probe says no");
-    });
-    console->Execute("probe a b");
-    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+    engine::ScriptHooks::AddState("probe", [] { return "probe state"; });
+    console->Execute("state");
     console->Execute("scene Nowhere");
     console->Execute("fly");
     RunFrame();
-    for (const char* line : {"> probe a b", "probe says no", "no scene named Nowhere",
+    for (const char* line : {"> state", "\"probe\":\"probe state\"", "no scene named Nowhere",
                              "unknown command fly; try help"})
         EXPECT_NE(Shown(*console).find(line), std::string::npos) << line << "\n" << Shown(*console);
 

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "framework/utilities/Device.h"
+#include "framework/windows/GlobalMessage.h"
 #include "garage/news/NewsLoader.h"
 #include "services/ads/AdvertisingViewer.h"
 #include "services/config/ConfigWeb.h"
@@ -218,28 +219,36 @@ TEST_F(FirstSceneTest, DocumentsWithoutValuesKeepTheDefaultsAndAskForNews) {
 
 TEST_F(FirstSceneTest, BelowTheMinimumVersionStartUpStaysAtFiftyQuietly) {
     config = R"({"MinVersion": "1.0.1"})";
-    std::vector<std::pair<std::string, float>> messages;
-    services::Hooks().showMessage = [&](const std::string& text, float seconds) {
-        messages.emplace_back(text, seconds);
-    };
     engine::LogCapture log;
     Open();
-    ASSERT_TRUE(RunUntil([&] { return !messages.empty(); }));
+    auto shown = [] {
+        GlobalMessage* message = GlobalMessage::Instance();
+        return message && message->IsShowing() ? message->_message->text : std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !shown().empty(); }));
+    EXPECT_EQ(shown(), "Version not available");
     EXPECT_TRUE(
         log.Contains("[VersionCheckStep::Act] Version not available! Cur: 1.0.0. Min: 1.0.1"))
         << log.Text();
     int restarts = 0;
     Controller()->Loader()->StepStarted.Subscribe([&](StepsLoader::Step&) { ++restarts; });
     int errors = log.Errors();
-    Run(200);
+    double since = engine::Time::unscaledTime;
+    auto runTo = [&](double seconds) {
+        Run(static_cast<float>(since + seconds - engine::Time::unscaledTime));
+    };
+    runTo(59);
+    EXPECT_EQ(shown(), "Version not available");  // held for its 60 s
+    runTo(60.6);
+    EXPECT_EQ(shown(), "");  // slid away
+    runTo(62);
+    EXPECT_EQ(shown(), "Version not available");  // and back
+    runTo(200);
     EXPECT_TRUE(InFirstScene());
     EXPECT_EQ(Step(), 50);
     EXPECT_EQ(restarts, 0);
     EXPECT_EQ(log.Errors(), errors);
     EXPECT_EQ(Controller()->_bar->_titleLabel->text, "50/90");
-    // The message comes back each time it has slid away: 0, 61, 122, 183 s.
-    ASSERT_EQ(messages.size(), 4u);
-    EXPECT_EQ(messages[0], std::make_pair(std::string("Version not available"), 60.0f));
 }
 
 TEST_F(FirstSceneTest, AVersionTextThatCannotBeReadIsNamedAndStartUpGoesOn) {

@@ -51,6 +51,7 @@ protected:
     virtual void Restart() {
         runtime.reset();
         engine::ResetStatics();
+        engine::ResetLogCounters();
         engine::RuntimeOptions options;
         options.headless = true;
         options.profile = dir / "profile";
