@@ -2,6 +2,9 @@
 
 #include "driving/modes/BattleData.h"
 #include "driving/modes/LevelLoader.h"
+#include "driving/props/DestroyableObject.h"
+#include "driving/props/MoveRB.h"
+#include "driving/props/TriggerRelays.h"
 #include "driving/scene/DrivingScriptHooks.h"
 #include "driving/scene/GameController.h"
 #include "driving/traffic/KVZWaypointsContainer.h"
@@ -31,6 +34,10 @@ void RegisterDrivingTypes() {
     TypeRegistry::RegisterComponent<TrafficPaint>("TrafficPaint");
     TypeRegistry::RegisterComponent<Tovr::GameController>("Tovr.GameController");
     TypeRegistry::RegisterComponent<LevelLoader>("LevelLoader");
+    TypeRegistry::RegisterComponent<MoveRB>("MoveRB");
+    TypeRegistry::RegisterComponent<DestroyableObject>("DestroyableObject");
+    TypeRegistry::RegisterComponent<TriggerEnterExit>("TriggerEnterExit");
+    TypeRegistry::RegisterComponent<TriggerStay>("TriggerStay");
     BattleData::Hook();
     AddDrivingScriptHooks();
     engine::Layers::Define(kDetailLayer, "Detail");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driving/stats/MyBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -62,6 +63,7 @@ void GameController::Start() {
     }
     PlayerCar1_ = engine::Handle<CarController>(car);
     if (_spawnPoint) car->InitializeMe(*_spawnPoint);
+    car->SetBehaviour(std::make_unique<Behaviour::MyBehaviour>(*car));
     onMyCarSpawn.Raise(*car);
 }
 
