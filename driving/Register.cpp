@@ -5,6 +5,7 @@
 #include "driving/props/DestroyableObject.h"
 #include "driving/props/MoveRB.h"
 #include "driving/props/TriggerRelays.h"
+#include "driving/race/RegisterRaces.h"
 #include "driving/scene/DrivingScriptHooks.h"
 #include "driving/scene/GameController.h"
 #include "driving/traffic/KVZWaypointsContainer.h"
@@ -43,4 +44,5 @@ void RegisterDrivingTypes() {
     engine::Layers::Define(kDetailLayer, "Detail");
     // The city's colliders name the vehicle's ground layers ("Road", "Grass", "Dirt").
     Tovr::DefineGameLayers();
+    Race::RegisterRaceTypes();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The jump-miss panel lives beside the speed-miss panel.
+#include "driving/ui/SpeedFail.h"

@@ -1,0 +1,76 @@
+#include "RaceFixture.h"
+#include "driving/checkpoints/CurrencyCheckPoint.h"
+#include "driving/checkpoints/JumpCheckPoint.h"
+#include "driving/checkpoints/SpeedCheckPoint.h"
+#include "driving/race/RaceScene.h"
+#include "driving/ui/race/RaceGUI.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "garage/wallet/BankAccount.h"
+
+namespace {
+
+class CheckPointTest : public RaceFixture {};
+
+TEST_F(CheckPointTest, ThresholdsInEitherUnit) {
+    auto* speed = Add<CheckPoints::SpeedCheckPoint>("Speed");
+    auto* jump = Add<CheckPoints::JumpCheckPoint>("Jump");
+    struct Case {
+        float speedKmh, jumpMetres;
+        int units, speedShown, jumpShown;
+    };
+    const Case cases[] = {
+        {100, 20, 1, 62, 22},  // 62.15 mph; 21.88 yd
+        {120.5f, 20, 0, 120, 20},
+        {80.45f, 0.5f, 1, 50, 1},  // 50.0 exactly; 0.547 yd
+    };
+    for (const Case& c : cases) {
+        speed->_threshold = c.speedKmh;
+        jump->_threshold = c.jumpMetres;
+        speed->OnUnitsSwitch(c.units);
+        jump->OnUnitsSwitch(c.units);
+        EXPECT_EQ(speed->CurrentThreshold(), c.speedShown) << c.speedKmh;
+        EXPECT_EQ(jump->CurrentThreshold(), c.jumpShown) << c.jumpMetres;
+    }
+}
+
+TEST_F(CheckPointTest, SpeedTrapPaysOnceAndStaysDoneInLaterDrives) {
+    Race::RaceScene::SetMapAndMode("City", "Free");
+    auto* trap = Add<CheckPoints::SpeedCheckPoint>("Trap");
+    trap->_id = 7;
+    trap->_threshold = 60;
+    trap->_reward = 200;
+    manager->_checkPoints.push_back(trap);
+    Run(0.1f);
+    const int start = BankAccount::GetBalance(CurrencyType::Soft);
+    trap->Judge(59.9f);
+    EXPECT_TRUE(panels->SpeedFail()->IsShown());
+    EXPECT_FALSE(trap->IsCompleted());
+    trap->Judge(60.0f);
+    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), start + 200);
+    EXPECT_EQ(trap->PrefsKey(), "CheckPoint_7_City_Free");
+    EXPECT_NE(engine::PlayerPrefs::GetInt("CheckPoint_7_City_Free"), 0);
+    EXPECT_FALSE(trap->GetObject().ActiveSelf());
+    EXPECT_EQ(manager->CompletedPoints(), 1);
+
+    // The next drive of the map and mode: it starts inactive; another mode has it open.
+    auto* again = world.CreateObject("Again");
+    again->SetActive(false);
+    auto* copy = again->AddComponent<CheckPoints::SpeedCheckPoint>();
+    copy->_id = 7;
+    again->SetActive(true);
+    EXPECT_TRUE(copy->IsCompleted());
+    EXPECT_FALSE(again->ActiveSelf());
+    Race::RaceScene::SetMapAndMode("City", "Traffic");
+    auto* other = Add<CheckPoints::SpeedCheckPoint>("Other");
+    other->_id = 7;
+    EXPECT_FALSE(other->IsCompleted());
+}
+
+TEST_F(CheckPointTest, RaceTimesAsTheClockShowsThem) {
+    EXPECT_EQ(RaceGUI::FirstTimeText(90000), "1:30:0");
+    EXPECT_EQ(RaceGUI::FirstTimeText(75000), "1:15:0");
+    EXPECT_EQ(RaceGUI::TimeText(74983), "01:14:983");
+    EXPECT_EQ(RaceGUI::TimeText(61005), "01:01:05");
+}
+
+}  // namespace
