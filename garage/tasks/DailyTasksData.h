@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Fields.h"
 #include "garage/tasks/DailyTaskItem.h"
 
 namespace DailyTasks {
