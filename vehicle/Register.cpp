@@ -7,9 +7,16 @@
 #include "vehicle/catalogue/CarStorageNew.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/damage/DetachableObject.h"
+#include "vehicle/damage/GlassDO.h"
 #include "vehicle/damage/VehicleDamageController.h"
+#include "vehicle/effects/CarVFX.h"
+#include "vehicle/effects/ParticleEffect.h"
+#include "vehicle/effects/SkidTrail.h"
+#include "vehicle/lighting/CarLighting.h"
+#include "vehicle/lighting/LightObject.h"
 #include "vehicle/settings/AerodynamicForce.h"
 #include "vehicle/settings/B.h"
+#include "vehicle/sound/CarSFX.h"
 #include "vehicle/surface/SurfaceDetector.h"
 #include "vehicle/trailer/TrailerController.h"
 #include "vehicle/tuning/MainCarSettings.h"
@@ -50,6 +57,15 @@ void RegisterVehicleTypes() {
     TypeRegistry::RegisterComponent<VehicleDamageController>("Tovr.VehicleDamageController");
     TypeRegistry::RegisterComponent<SurfaceDetector>("Tovr.SurfaceDetector");
     TypeRegistry::RegisterComponent<AerodynamicForce>("Tovr.AerodynamicForce");
+    TypeRegistry::RegisterComponent<GlassDO>("Tovr.GlassDO");
+    TypeRegistry::RegisterComponent<LightObject>("Tovr.LightObject");
+    TypeRegistry::RegisterComponent<CarLighting>("Tovr.CarLighting");
+    TypeRegistry::RegisterComponent<ParticleEffect>("Tovr.ParticleEffect");
+    TypeRegistry::RegisterComponent<SkidTrail>("Tovr.SkidTrail");
+    TypeRegistry::RegisterComponent<VehicleVFX>("Tovr.VehicleVFX");
+    TypeRegistry::RegisterComponent<CarVFX>("Tovr.CarVFX");
+    TypeRegistry::RegisterComponent<VehicleSFX>("Tovr.VehicleSFX");
+    TypeRegistry::RegisterComponent<CarSFX>("Tovr.CarSFX");
 }
 
 }  // namespace Tovr

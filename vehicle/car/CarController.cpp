@@ -216,7 +216,7 @@ void CarController::PlayBackfireWithProbability() {
 }
 
 void CarController::PlayBackfireWithProbability(float probability) {
-    if (probability >= engine::Random::Value() && BackFireAction) BackFireAction();
+    if (probability >= engine::Random::Value() && !BackFireAction.Empty()) BackFireAction.Raise();
 }
 
 void CarController::ResetOnCurrentPos() {

@@ -63,7 +63,7 @@ public:
     std::vector<Wheel*> SteeringWheels;
 
     /// Backfire (sound and effects).
-    std::function<void()> BackFireAction;
+    engine::Event<> BackFireAction;
     /// A new gear: -1 reverse, 0 neutral, 1 up.
     engine::Event<int> OnChangeGearAction;
     std::function<void()> OnConnectTrailer;

@@ -5,9 +5,21 @@
 
 #include "engine/core/Object.h"
 
+#include "engine/core/Object.h"
+#include "engine/scene/render/MeshRenderer.h"
+
 namespace Tovr {
 
 glm::vec3 DamageableObject::LocalCenterPoint() const {
+    if (centreKnown_) return localCenter_;
+    centreKnown_ = true;
+    auto* renderer = GetObject().GetComponent<engine::MeshRenderer>();
+    auto mesh = renderer ? renderer->GetMesh() : nullptr;
+    if (!mesh || mesh->Data().positions.empty()) return localCenter_;
+    glm::dvec3 sum(0.0);
+    for (const auto& v : mesh->Data().positions)
+        sum += glm::dvec3(v);
+    localCenter_ = glm::vec3(sum / double(mesh->Data().positions.size()));
     return localCenter_;
 }
 

@@ -30,9 +30,13 @@ public:
     engine::Event<float> OnChangeHealthAction;
     engine::Event<> OnDeathAction;
 
-    /// The centre of the part's mesh in its own space; zero without a mesh.
+    /// The mean of the vertices of the part's mesh, in its own space, found on
+    /// first use; zero without a mesh.
     glm::vec3 LocalCenterPoint() const;
-    void SetLocalCenterPoint(glm::vec3 centre) { localCenter_ = centre; }
+    void SetLocalCenterPoint(glm::vec3 centre) {
+        localCenter_ = centre;
+        centreKnown_ = true;
+    }
 
     virtual void InitDamageObject();
     float GetClampedDamage(float damage) const;
@@ -46,7 +50,8 @@ protected:
     void Awake() override { InitDamageObject(); }
 
 private:
-    glm::vec3 localCenter_{0.0f};
+    mutable glm::vec3 localCenter_{0.0f};
+    mutable bool centreKnown_ = false;
 };
 
 class MoveableDO : public DamageableObject {

@@ -12,6 +12,7 @@
 #include "engine/scene/physics/Joint.h"
 #include "engine/scene/physics/PhysicsSystem.h"
 #include "engine/scene/physics/Rigidbody.h"
+#include "engine/scene/render/MeshRenderer.h"
 #include "vehicle/core/VehicleController.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/damage/VehicleDamageController.h"
@@ -85,10 +86,19 @@ void DetachableObject::SetAsLoose() {
     body->AngularDrag = AngularDrag;
     world.EndBatch();
     RB = body;
-    if (Colliders.empty()) Colliders.push_back(object.AddComponent<engine::BoxCollider>());
-    if (auto* box = dynamic_cast<engine::BoxCollider*>(Colliders.front().Get());
-        box && Colliders.size() == 1 && !box->Enabled())
-        box->Size = glm::max(box->Size, HalfExtents * 2.0f);
+    if (Colliders.empty()) {
+        // No shape of its own: a box round its mesh, or of its half extents.
+        auto* box = object.AddComponent<engine::BoxCollider>();
+        box->Size = HalfExtents * 2.0f;
+        if (auto* renderer = object.GetComponent<engine::MeshRenderer>())
+            if (auto mesh = renderer->GetMesh(); mesh && !mesh->Data().positions.empty()) {
+                const engine::Aabb bounds = mesh->Data().ComputeBounds();
+                box->Center = (bounds.min + bounds.max) * 0.5f;
+                box->Size = glm::max(bounds.max - bounds.min, glm::vec3(0.05f));
+            }
+        box->Rebuild();
+        Colliders.push_back(box);
+    }
     for (auto& shape : Colliders)
         if (shape) shape->SetEnabled(true);
     body->SetVelocity(velocity);
