@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "driving/checkpoints/WatchAdSettings.h"
+#include "driving/stats/MyBehaviour.h"
 #include "driving/ui/CheckPointGUIController.h"
 #include "driving/ui/DoubleReward.h"
 #include "driving/ui/JumpFail.h"
@@ -33,14 +34,9 @@ void JumpCheckPoint::OnUnitsSwitch(int units) {
 // The next landing of the player's car is judged here.
 void JumpCheckPoint::OnExitTrigger(engine::Collider& collider) {
     auto* vehicle = VehicleOf(collider);
-    if (!vehicle || !vehicle->IsMyCar) return;
-    VehicleEvents& events = vehicle->Events();
-    events.onLanding.Unsubscribe(landing_);
-    landing_ = events.onLanding.Subscribe(*this, [this, &events](float distance) {
-        events.onLanding.Unsubscribe(landing_);
-        landing_ = {};
-        OnLanding(distance);
-    });
+    auto* behaviour =
+        vehicle ? dynamic_cast<Behaviour::MyBehaviour*>(vehicle->CarBehaviour()) : nullptr;
+    if (behaviour) behaviour->FlightController().SetCheckPoint(this);
 }
 
 void JumpCheckPoint::OnLanding(float distance) {

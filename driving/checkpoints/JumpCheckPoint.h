@@ -31,7 +31,6 @@ protected:
 private:
     int _currentThreshold = 0;
     int units_ = 0;
-    engine::Connection landing_;
 };
 
 }  // namespace CheckPoints

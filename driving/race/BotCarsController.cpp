@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "control/ai/AIPath.h"
+#include "control/ai/RaceAIControl.h"
 #include "driving/checkpoints/RaceStart.h"
 #include "driving/checkpoints/RaceWayPoint.h"
 #include "driving/race/BotRaceController.h"
@@ -57,6 +58,12 @@ void MakeBot(Tovr::CarController& car, BotRaceMember& member, CheckPoints::BotRa
         SetLayer(car.GetObject(), bot);
 }
 
+engine::Component* AddRaceDriver(Tovr::CarController& car, Tovr::AIPath& path) {
+    auto* driver = car.GetObject().AddComponent<Tovr::RaceAIControl>();
+    driver->Initialize(&path);
+    return driver;
+}
+
 }  // namespace
 
 void BotCarsController::SetDriverFactory(DriverFactory factory) {
@@ -97,7 +104,9 @@ BotRaceMember* BotCarsController::Prepare(CheckPoints::BotRace& race, const BotD
     }
     object->name = fmt::format("Bot_{}", id);
     engine::Component* driver = nullptr;
-    if (state->factory && race.AIPath()) driver = state->factory(*car, *race.AIPath());
+    if (race.AIPath())
+        driver = state->factory ? state->factory(*car, *race.AIPath())
+                                : AddRaceDriver(*car, *race.AIPath());
     car->SetBlockedControl(true);
 
     Nickname* nick = Nickname::Create(NICK_NAME_TEMPLATE, *object);

@@ -37,8 +37,8 @@ public:
     static constexpr glm::vec3 kOffsets[CARS_NUMBER] = {
         {3, 0, 0}, {-3, 0, -6}, {3, 0, -12}, {-3, 0, -18}};
 
-    /// Adds the race driver to a bot car on a route; the driver installs
-    /// itself as the car's control.
+    /// Adds the driver to a bot car on a route (the race AI driver unless
+    /// replaced); the driver installs itself as the car's control.
     using DriverFactory = std::function<engine::Component*(Tovr::CarController&, Tovr::AIPath&)>;
     static void SetDriverFactory(DriverFactory factory);
 

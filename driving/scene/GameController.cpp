@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driving/race/RaceMember.h"
 #include "driving/stats/MyBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -63,6 +64,8 @@ void GameController::Start() {
     }
     PlayerCar1_ = engine::Handle<CarController>(car);
     if (_spawnPoint) car->InitializeMe(*_spawnPoint);
+    // The player is race member 0.
+    made->AddComponent<Race::RaceMember>()->Initialize(car, Race::RaceMember::MY_ID);
     car->SetBehaviour(std::make_unique<Behaviour::MyBehaviour>(*car));
     onMyCarSpawn.Raise(*car);
 }

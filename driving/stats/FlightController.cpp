@@ -1,5 +1,10 @@
 #include "driving/stats/FlightController.h"
 
+#include "driving/checkpoints/JumpCheckPoint.h"
+#include "driving/race/RaceScene.h"
+#include "driving/ui/CheckPointGUIController.h"
+#include "driving/ui/DistanceProgress.h"
+#include "driving/ui/Reward.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "garage/wallet/BankAccount.h"
@@ -36,19 +41,37 @@ void FlightController::FixedStep() {
     if (frame % FRAMES_INTERVAL != 0 || frame == lastSample_) return;
     lastSample_ = frame;
     _distance = glm::length(_vehicleController->GetTransform().Position() - _jumpPos);
-    // Open end: the distance panel shows from SHOW_PROGRESS_THRESHOLD once the
-    // checkpoint panels exist.
-    if (_distance >= SHOW_PROGRESS_THRESHOLD) _progressIsShown = true;
+    if (_distance < SHOW_PROGRESS_THRESHOLD && !_hasCheckPoint) return;
+    auto* panels = Race::RaceScene::Panels();
+    auto* panel = panels ? panels->DistanceProgress() : nullptr;
+    if (!panel) return;
+    if (!_progressIsShown) panel->Show();
+    _progressIsShown = true;
+    panel->SetDistance(int(_distance), DISTANCE_JUMP_KEY, COLOR_VALUE);
+}
+
+void FlightController::SetCheckPoint(CheckPoints::JumpCheckPoint* checkPoint) {
+    _checkPoint = checkPoint;
+    _hasCheckPoint = checkPoint != nullptr;
 }
 
 void FlightController::OnLanding(float distance) {
+    auto* panels = Race::RaceScene::Panels();
+    if (_progressIsShown)
+        if (auto* panel = panels ? panels->DistanceProgress() : nullptr) panel->Hide();
     _progressIsShown = false;
-    lastReward_ = int(distance * kRewardPerMetre);
-    // A short hop is not a jump: only from the threshold on is anything paid.
-    if (distance >= SHOW_PROGRESS_THRESHOLD)
+    lastReward_ = 0;
+    if (_hasCheckPoint) {
+        auto checkPoint = _checkPoint;
+        SetCheckPoint(nullptr);
+        if (checkPoint) checkPoint->OnLanding(distance);
+    } else if (distance >= SHOW_PROGRESS_THRESHOLD) {
+        // A short hop is not a jump: only from the threshold on is anything paid.
+        lastReward_ = int(distance * kRewardPerMetre);
         BankAccount::AddValue(CurrencyType::Soft, lastReward_);
-    else
-        lastReward_ = 0;
+        if (auto* reward = panels ? panels->Reward() : nullptr)
+            reward->Show(CurrencyType::Soft, lastReward_);
+    }
     _distance = 0;
     _onGround = true;
     if (_vehicleController) _jumpPos = _vehicleController->GetTransform().Position();

@@ -2,13 +2,18 @@
 // The player's jumps: from take-off the straight distance from the take-off
 // point is tracked; on landing (on the wheels or the roof, or when the car
 // is reset in the air) half of it, in whole metres, is paid in soft currency.
-// Jumps shorter than 20 m pay nothing.
+// Jumps shorter than 20 m pay nothing. A jump from a jump checkpoint is judged
+// by the checkpoint instead.
 
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace Tovr {
 class VehicleController;
+}
+namespace CheckPoints {
+class JumpCheckPoint;
 }
 
 class FlightController {
@@ -26,6 +31,8 @@ public:
     void OnJump();
     void OnLanding(float distance);
     void OnReset();
+    /// The jump under way is judged by this checkpoint instead of being paid.
+    void SetCheckPoint(CheckPoints::JumpCheckPoint* checkPoint);
     float Distance() const { return _distance; }
     bool OnGround() const { return _onGround; }
     /// Soft currency paid for the last landing.
@@ -39,5 +46,7 @@ private:
     bool _progressIsShown = false;
     int lastReward_ = 0;
     long long lastSample_ = -1;
+    engine::Handle<CheckPoints::JumpCheckPoint> _checkPoint;
+    bool _hasCheckPoint = false;
     engine::Connection jump_, landing_, roof_, reset_;
 };

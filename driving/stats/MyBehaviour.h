@@ -3,6 +3,7 @@
 // step: the player's car tracks its jumps and the drive's statistics; a
 // bot's does nothing.
 
+#include "driving/race/RaceSupport.h"
 #include "driving/stats/FlightController.h"
 #include "driving/stats/SessionStatistics.h"
 #include "vehicle/core/IBehaviour.h"
@@ -12,7 +13,7 @@ namespace Behaviour {
 class MyBehaviour : public Tovr::IBehaviour {
 public:
     explicit MyBehaviour(Tovr::VehicleController& vehicle)
-        : _flightController(vehicle), _sessionStatistics(vehicle) {}
+        : _flightController(vehicle), _sessionStatistics(vehicle), _raceSupport(vehicle) {}
     void FixedStep() override {
         _flightController.FixedStep();
         _sessionStatistics.FixedStep();
@@ -20,7 +21,7 @@ public:
     void Teardown() override {
         _flightController.Teardown();
         _sessionStatistics.Teardown();
-        // Open end: race support joins here once the race events exist.
+        _raceSupport.Teardown();
     }
     ::FlightController& FlightController() { return _flightController; }
     Statistics::SessionStatistics& SessionStatistics() { return _sessionStatistics; }
@@ -28,6 +29,7 @@ public:
 private:
     ::FlightController _flightController;
     Statistics::SessionStatistics _sessionStatistics;
+    ::RaceSupport _raceSupport;
 };
 
 class BotBehaviour : public Tovr::IBehaviour {
