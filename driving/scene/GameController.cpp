@@ -11,6 +11,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "framework/settings/quality/QualityEffectsController.h"
 #include "framework/utilities/PrefabLoader.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/catalogue/CarStorageNew.h"
@@ -41,6 +42,8 @@ void GameController::Fields(engine::FieldList& field) {
 
 void GameController::Start() {
     if (_timeScaleText) _timeScaleText->SetActive(false);
+    // The scene's cameras and effects take the current quality level.
+    OptionSettings::Quality::QualityEffectsController::UpdateSceneQuality();
     std::erase_if(_allCars, [](const auto& car) { return !car; });
     engine::World& world = GetWorld();
     for (VehicleController* vehicle : world.FindObjectsOfType<VehicleController>())
