@@ -51,6 +51,7 @@ struct PhysicsSystem::Record {
     physics::Pose previous, current;
     glm::vec3 writtenPosition{std::numeric_limits<float>::quiet_NaN()};
     glm::quat writtenRotation{1, 0, 0, 0};
+    bool useGravity = true;  // as last given to the physics world
     bool dirty = true;
 
     Object* Owner() const {
@@ -205,10 +206,60 @@ void PhysicsSystem::Detach(Joint& joint) {
 
 // Building bodies from components.
 
+std::vector<physics::Collider> PhysicsSystem::Gather(Record& record, const physics::Pose& pose,
+                                                     std::vector<Handle<WheelCollider>>& wheels) {
+    std::vector<physics::Collider> shapes;
+    record.colliders.clear();
+    glm::quat inverse = glm::inverse(pose.rotation);
+    auto addShape = [&](Collider& collider) {
+        physics::Collider shape = collider.Shape();
+        Transform& t = collider.GetTransform();
+        glm::quat relative = inverse * t.Rotation();
+        glm::vec3 offset = inverse * (t.Position() - pose.position);
+        shape.position = offset + relative * shape.position;
+        shape.rotation = relative * shape.rotation;
+        shapes.push_back(std::move(shape));
+        record.colliders.emplace_back(&collider);
+    };
+    if (!record.body) {
+        addShape(*record.single);
+        return shapes;
+    }
+    // Colliders down the tree, stopping at another body; triggers live alone.
+    Object* owner = &record.body->GetObject();
+    std::vector<Object*> stack{owner};
+    while (!stack.empty()) {
+        Object* at = stack.back();
+        stack.pop_back();
+        if (at != owner && at->GetComponent<Rigidbody>()) continue;
+        if (!at->ActiveInHierarchy()) continue;
+        for (Collider* c : at->GetComponents<Collider>())
+            if (c->IsActiveAndEnabled() && !c->IsTrigger) addShape(*c);
+        for (WheelCollider* w : at->GetComponents<WheelCollider>())
+            if (w->IsActiveAndEnabled()) wheels.emplace_back(w);
+        for (auto it = at->Children().rbegin(); it != at->Children().rend(); ++it)
+            stack.push_back(*it);
+    }
+    if (shapes.empty()) shapes.push_back(physics::Collider::Sphere(kPlaceholderRadius));
+    return shapes;
+}
+
+physics::WheelSettings PhysicsSystem::WheelSettings(const WheelCollider& wheel,
+                                                    const physics::Pose& pose) {
+    physics::WheelSettings settings = wheel.Settings();
+    settings.center = glm::inverse(pose.rotation) *
+                      (wheel.GetTransform().TransformPoint(wheel.Center) - pose.position);
+    return settings;
+}
+
+void PhysicsSystem::AddWheel(Record& record, WheelCollider& wheel, const physics::Pose& pose) {
+    wheel.wheel_ = physics_->AddWheel(record.id, WheelSettings(wheel, pose));
+}
+
 void PhysicsSystem::Build(Record& record) {
     record.dirty = false;
     glm::vec3 velocity(0.0f), spin(0.0f);
-    if (!record.id.IsNull()) {
+    if (!record.id.IsNull() && physics_->IsValid(record.id)) {
         velocity = physics_->LinearVelocity(record.id);
         spin = physics_->AngularVelocity(record.id);
     }
@@ -223,19 +274,8 @@ void PhysicsSystem::Build(Record& record) {
     desc.user = user;
     desc.layer = owner->layer;
     desc.pose = {owner->transform.Position(), owner->transform.Rotation()};
-    glm::quat inverse = glm::inverse(desc.pose.rotation);
-
-    auto addShape = [&](Collider& collider) {
-        physics::Collider shape = collider.Shape();
-        Transform& t = collider.GetTransform();
-        glm::quat relative = inverse * t.Rotation();
-        glm::vec3 offset = inverse * (t.Position() - desc.pose.position);
-        shape.position = offset + relative * shape.position;
-        shape.rotation = relative * shape.rotation;
-        desc.colliders.push_back(std::move(shape));
-        record.colliders.emplace_back(&collider);
-    };
-
+    std::vector<Handle<WheelCollider>> wheels;
+    desc.colliders = Gather(record, desc.pose, wheels);
     if (Rigidbody* body = record.body.Get()) {
         desc.type = body->IsKinematic ? physics::BodyType::Kinematic : physics::BodyType::Dynamic;
         desc.mass = std::max(body->Mass, 1e-3f);
@@ -245,40 +285,21 @@ void PhysicsSystem::Build(Record& record) {
         desc.continuous = body->ContinuousCollision;
         desc.linearVelocity = velocity;
         desc.angularVelocity = spin;
-        // Colliders down the tree, stopping at another body; triggers live alone.
-        std::vector<Object*> stack{owner};
-        while (!stack.empty()) {
-            Object* at = stack.back();
-            stack.pop_back();
-            if (at != owner && at->GetComponent<Rigidbody>()) continue;
-            if (!at->ActiveInHierarchy()) continue;
-            for (Collider* c : at->GetComponents<Collider>())
-                if (c->IsActiveAndEnabled() && !c->IsTrigger) addShape(*c);
-            for (WheelCollider* w : at->GetComponents<WheelCollider>())
-                if (w->IsActiveAndEnabled()) record.wheels.emplace_back(w);
-            for (auto it = at->Children().rbegin(); it != at->Children().rend(); ++it)
-                stack.push_back(*it);
-        }
-        if (desc.colliders.empty())
-            desc.colliders.push_back(physics::Collider::Sphere(kPlaceholderRadius));
+        desc.useGravity = body->UseGravity;
+        record.useGravity = body->UseGravity;
     } else {
         Collider& collider = *record.single;
         desc.type = collider.IsTrigger ? physics::BodyType::Kinematic : physics::BodyType::Static;
         desc.trigger = collider.IsTrigger;
-        addShape(collider);
     }
     record.id = physics_->CreateBody(desc);
     if (Rigidbody* body = record.body.Get()) body->body_ = record.id;
     record.previous = record.current = desc.pose;
     record.writtenPosition = desc.pose.position;
     record.writtenRotation = desc.pose.rotation;
-    for (auto& handle : record.wheels) {
-        WheelCollider& wheel = *handle;
-        physics::WheelSettings settings = wheel.Settings();
-        Transform& t = wheel.GetTransform();
-        settings.center = inverse * (t.TransformPoint(wheel.Center) - desc.pose.position);
-        wheel.wheel_ = physics_->AddWheel(record.id, settings);
-    }
+    record.wheels = std::move(wheels);
+    for (auto& wheel : record.wheels)
+        AddWheel(record, *wheel, desc.pose);
     if (record.body) {
         for (Joint* joint : owner->GetComponents<Joint>())
             if (joint->IsActiveAndEnabled()) {
@@ -333,6 +354,8 @@ void PhysicsSystem::SyncIn() {
         glm::quat rotation = owner->transform.Rotation();
         Rigidbody* body = record->body.Get();
         bool kinematic = !body || body->IsKinematic;
+        if (physics_->Layer(record->id) != owner->layer)
+            physics_->SetLayer(record->id, owner->layer);
         if (physics_->Type(record->id) == physics::BodyType::Static) continue;
         if (kinematic) {
             physics_->MoveKinematic(record->id, {position, rotation});
@@ -340,8 +363,10 @@ void PhysicsSystem::SyncIn() {
             physics_->SetPose(record->id, {position, rotation});  // moved by game code: a teleport
             record->previous = record->current = {position, rotation};
         }
-        if (body && !body->UseGravity && !body->IsKinematic)
-            physics_->AddForce(record->id, -physics_->Gravity(), physics::ForceMode::Acceleration);
+        if (body && body->UseGravity != record->useGravity) {
+            physics_->SetUseGravity(record->id, body->UseGravity);
+            record->useGravity = body->UseGravity;
+        }
         for (auto& handle : record->wheels) {
             WheelCollider* wheel = handle.Get();
             if (!wheel || wheel->wheel_.IsNull()) continue;

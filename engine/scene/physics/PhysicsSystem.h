@@ -46,6 +46,10 @@ public:
     Collider* ColliderOfUser(uint64_t user, int index) const;
     Rigidbody* RigidbodyOfUser(uint64_t user) const;
 
+    /// A wheel's settings with its centre in the space of a body at `pose`.
+    static physics::WheelSettings WheelSettings(const WheelCollider& wheel,
+                                                const physics::Pose& pose);
+
     /// Applies names and the collision matrix from the engine's layers and "Physics" content.
     void ApplyLayers();
 
@@ -53,6 +57,9 @@ private:
     struct Record;
     void Step(float dt);
     void Build(Record& record);
+    std::vector<physics::Collider> Gather(Record& record, const physics::Pose& pose,
+                                          std::vector<Handle<WheelCollider>>& wheels);
+    void AddWheel(Record& record, WheelCollider& wheel, const physics::Pose& pose);
     void Teardown(Record& record);
     Record* OwnerOf(const Collider& collider);
     void SyncIn();

@@ -41,11 +41,12 @@ physics::WheelSettings WheelCollider::Settings() const {
 void WheelCollider::ApplySettings() {
     PhysicsSystem* system = PhysicsSystem::Get();
     if (!system || wheel_.IsNull()) return;
-    if (physics::WheelCollider* wheel = system->Physics().Wheel(wheel_)) {
-        glm::vec3 center = wheel->settings.center;
-        wheel->settings = Settings();
-        wheel->settings.center = center;
-    }
+    physics::WheelCollider* wheel = system->Physics().Wheel(wheel_);
+    Rigidbody* body = AttachedRigidbody();
+    if (!wheel || !body) return;
+    Transform& t = body->GetTransform();
+    wheel->settings = PhysicsSystem::WheelSettings(*this, {t.Position(), t.Rotation()});
+    body->WakeUp();  // a parked body feels its new wheels
 }
 
 bool WheelCollider::IsGrounded() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -66,6 +67,27 @@ protected:
         box->AddComponent<engine::Rigidbody>()->SetMass(mass);
         return box;
     }
+    // A 1,300 kg box on four wheels, settled on the ground.
+    engine::Rigidbody* Car() {
+        engine::Object* car = world.CreateObject("Car");
+        car->transform.localPosition = {0, 1.0f, 0};
+        auto* collider = car->AddComponent<engine::BoxCollider>();
+        collider->Size = {1.8f, 0.5f, 4.2f};
+        auto* body = car->AddComponent<engine::Rigidbody>();
+        body->Mass = 1300;
+        for (float x : {-0.8f, 0.8f})
+            for (float z : {-1.4f, 1.4f}) {
+                engine::Object* w = world.CreateObject("Wheel", car);
+                w->transform.localPosition = {x, 0.0f, z};
+                auto* wheel = w->AddComponent<engine::WheelCollider>();
+                wheel->Radius = 0.33f;
+                wheel->SuspensionDistance = 0.3f;
+            }
+        body->SetEnabled(false);
+        body->SetEnabled(true);  // rebuilt with its mass and wheels
+        Step(250);
+        return body;
+    }
     engine::World world;
     std::unique_ptr<engine::PhysicsSystem> system;
 };
@@ -114,23 +136,8 @@ TEST_F(PhysicsSceneTest, DestroyingFromInsideCollisionAndTriggerHooksIsClean) {
 }
 
 TEST_F(PhysicsSceneTest, WheelsHoldABodyAtItsSpringHeight) {
-    engine::Object* car = world.CreateObject("Car");
-    car->transform.localPosition = {0, 1.0f, 0};
-    auto* collider = car->AddComponent<engine::BoxCollider>();
-    collider->Size = {1.8f, 0.5f, 4.2f};
-    auto* body = car->AddComponent<engine::Rigidbody>();
-    body->Mass = 1300;
-    for (float x : {-0.8f, 0.8f})
-        for (float z : {-1.4f, 1.4f}) {
-            engine::Object* w = world.CreateObject("Wheel", car);
-            w->transform.localPosition = {x, 0.0f, z};
-            auto* wheel = w->AddComponent<engine::WheelCollider>();
-            wheel->Radius = 0.33f;
-            wheel->SuspensionDistance = 0.3f;
-        }
-    body->SetEnabled(false);
-    body->SetEnabled(true);  // rebuilt with its mass and wheels
-    Step(250);
+    engine::Rigidbody* body = Car();
+    engine::Object* car = &body->GetObject();
     int grounded = 0;
     for (auto* wheel : car->GetComponentsInChildren<engine::WheelCollider>())
         grounded += wheel->IsGrounded();
@@ -139,6 +146,40 @@ TEST_F(PhysicsSceneTest, WheelsHoldABodyAtItsSpringHeight) {
     float y = car->transform.Position().y;
     EXPECT_GT(y, 0.3f);
     EXPECT_LT(y, 0.7f);
+}
+
+TEST_F(PhysicsSceneTest, BodiesWithoutGravityFloatUntilItIsTurnedBackOn) {
+    engine::Object* box = Box("Box", {0, 5, 0});
+    auto* body = box->GetComponent<engine::Rigidbody>();
+    body->UseGravity = false;
+    Step(50);
+    EXPECT_NEAR(box->transform.Position().y, 5.0f, 1e-4f);
+    EXPECT_NEAR(body->Velocity().y, 0.0f, 1e-4f);
+    body->UseGravity = true;
+    Step(10);
+    EXPECT_LT(body->Velocity().y, -1.0f);
+}
+
+// Game code retunes wheels and moves objects between layers while they run.
+TEST_F(PhysicsSceneTest, WheelCentresAndLayersChangedAtRunTimeTakeEffect) {
+    engine::Rigidbody* body = Car();
+    const float settled = body->Position().y;
+    for (auto* wheel : body->GetObject().GetComponentsInChildren<engine::WheelCollider>()) {
+        wheel->Center.y = -0.1f;  // the wheels hang lower, so the body rides higher
+        wheel->ApplySettings();
+    }
+    Step(150);
+    EXPECT_NEAR(body->Position().y - settled, 0.1f, 0.02f);
+
+    constexpr int kLayer = 5;
+    body->GetObject().layer = kLayer;
+    Step(1);
+    engine::RaycastHit hit;
+    const glm::vec3 above = body->Position() + glm::vec3(0, 5, 0);
+    ASSERT_TRUE(engine::Physics::Raycast(above, {0, -1, 0}, 10, hit, 1 << kLayer));
+    EXPECT_EQ(hit.rigidbody, body);
+    EXPECT_FALSE(engine::Physics::Raycast(above, {0, -1, 0}, 10, hit, ~(1 << kLayer)) &&
+                 hit.rigidbody == body);
 }
 
 }  // namespace
