@@ -12,9 +12,11 @@
 #include <string>
 #include <string_view>
 
-namespace services {
-
+namespace Source::Scripts::Advert::SettingsLaunchAds {
 struct RewardSettingsAds;
+}
+
+namespace services {
 
 struct ServiceHooks {
     /// Text of the current language by key; by default the key itself.
@@ -36,7 +38,8 @@ struct ServiceHooks {
     /// The device's identifier; by default the engine's.
     std::function<std::string()> deviceId;
     /// The ad settings of the game data; by default built-in ones.
-    std::function<const RewardSettingsAds*()> adSettings;
+    std::function<const Source::Scripts::Advert::SettingsLaunchAds::RewardSettingsAds*()>
+        adSettings;
     /// Where the local analytics file and the reminders are kept; empty: the
     /// engine's profile folder.
     std::filesystem::path profileFolder;

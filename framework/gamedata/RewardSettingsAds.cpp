@@ -1,7 +1,5 @@
 #include "framework/gamedata/RewardSettingsAds.h"
 
-#include <algorithm>
-
 namespace Source::Scripts::Advert::SettingsLaunchAds {
 
 void RewardSettingsAds::Init() {
@@ -42,12 +40,23 @@ void RewardSettingsAds::Fields(engine::FieldList& field) {
     field("ShowAdsEntryMatch", ShowAdsEntryMatch);
     field("ShowAdsAppLogin", ShowAdsAppLogin);
     field("interstitialSettingsAds", interstitialSettingsAds);
-    if (field.Reading()) {
-        // Divisors of the match and win counters: zero or less would never divide.
-        ShowAdsQuitMatch = std::max(ShowAdsQuitMatch, 1);
-        ShowAdsWinRace = std::max(ShowAdsWinRace, 1);
-        ShowAdsEntryMatch = std::max(ShowAdsEntryMatch, 1);
-    }
+}
+
+bool RewardSettingsAds::IsMultiple(int count, int divisor) {
+    return divisor > 0 && count % divisor == 0;
+}
+
+bool RewardSettingsAds::OffersBeforeBattle(int countAppLogin, int countMatch) const {
+    if (countAppLogin > ShowAdsAppLogin) return true;
+    return IsMultiple(countMatch, ShowAdsEntryMatch);
+}
+
+bool RewardSettingsAds::OffersOnQuit(int countMatch) const {
+    return IsMultiple(countMatch, ShowAdsQuitMatch);
+}
+
+bool RewardSettingsAds::OffersAfterRaceWin(int declines) const {
+    return IsMultiple(declines + 1, ShowAdsWinRace);
 }
 
 }  // namespace Source::Scripts::Advert::SettingsLaunchAds

@@ -2,7 +2,7 @@
 // The advertising settings authored in the game-data asset: what each
 // rewarded-ad place pays in soft and hard currency, how often interstitials
 // come around drives and race wins, and the in-game interstitial interval of
-// each scene.
+// each scene, and the pacing rules that read those counters' divisors.
 
 #include <map>
 #include <string>
@@ -45,7 +45,7 @@ struct RewardSettingsAds {
     int SoftPauseMenuAdsReward = 0, HardPauseMenuAdsReward = 0;
     int SoftForRateUsAdsReward = 0, HardForRateUsAdsReward = 0;
     float DelayFirstShowScene = 0;  // real seconds before the first in-game interstitial
-    int ShowAdsQuitMatch = 1;       // divisors: at least 1
+    int ShowAdsQuitMatch = 1;       // divisors: 0 or less shows no ad
     int ShowAdsWinRace = 1;
     int ShowAdsEntryMatch = 1;
     int ShowAdsAppLogin = 0;
@@ -59,6 +59,17 @@ struct RewardSettingsAds {
     static void Init(RewardSettingsAds& settings) { settings.Init(); }
 
     void Fields(engine::FieldList& field);
+
+    /// True when `count` is a multiple of `divisor`; never for a divisor of 0
+    /// or less, so such a gate shows no ad.
+    static bool IsMultiple(int count, int divisor);
+    /// Before a drive: past the launch count every drive, else every
+    /// ShowAdsEntryMatch-th drive.
+    bool OffersBeforeBattle(int countAppLogin, int countMatch) const;
+    /// Leaving a drive: every ShowAdsQuitMatch-th drive.
+    bool OffersOnQuit(int countMatch) const;
+    /// After a won race whose double reward was declined `declines` times before.
+    bool OffersAfterRaceWin(int declines) const;
 };
 
 }  // namespace Source::Scripts::Advert::SettingsLaunchAds

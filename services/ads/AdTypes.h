@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "framework/gamedata/RewardSettingsAds.h"
+
 namespace services {
 
 enum class AdType { Rewarded = 0, Skippable = 1 };
@@ -18,16 +20,8 @@ enum class AdsCallPlace {
     RaceWin = 6,
 };
 
-enum class AdvertisingCallPlace {
-    MenuMain = 0,
-    Bank = 1,
-    InGame = 2,
-    PauseMenu = 3,
-    ForRateUs = 4,
-    Mission = 5,
-    MultiplayerWin = 6,
-    MultiplayerLose = 7,
-};
+// The game data keys its rewarded-ad pay by these places.
+using ::AdvertisingCallPlace;
 
 using AdAction = std::function<void()>;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -164,6 +165,19 @@ TEST_F(AdvertisingTest, CounterGatesNeverDivideByZero) {
     EXPECT_TRUE(settings.OffersAfterRaceWin(1));
     settings.Init();
     EXPECT_EQ(settings.Rewards.size(), 8u);
+
+    // Divisors authored as 0 in the game data stay 0 when read: no ad, rather
+    // than an ad at every drive.
+    engine::Json authored = {{"ShowAdsQuitMatch", 0},
+                             {"ShowAdsEntryMatch", 0},
+                             {"ShowAdsWinRace", -1},
+                             {"ShowAdsAppLogin", 5}};
+    RewardSettingsAds read;
+    engine::FieldList reader(engine::FieldList::Mode::Read, authored, nullptr, "GameData");
+    read.Fields(reader);
+    EXPECT_FALSE(read.OffersOnQuit(3));
+    EXPECT_FALSE(read.OffersBeforeBattle(1, 3));
+    EXPECT_FALSE(read.OffersAfterRaceWin(0));
 }
 
 TEST_F(AdvertisingTest, RewardedRequestWhilePausedStillGivesUp) {
