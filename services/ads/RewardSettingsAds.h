@@ -7,6 +7,7 @@
 
 namespace services {
 
+using ::AdvertisingCallPlace;
 using Source::Scripts::Advert::SettingsLaunchAds::InterstitialSettingsAds;
 using Source::Scripts::Advert::SettingsLaunchAds::RewardSettingsAds;
 
