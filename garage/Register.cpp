@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
+#include "garage/DriveHooks.h"
 #include "garage/bank/BankWindow.h"
 #include "garage/bank/CurrencyPanel.h"
 #include "garage/customize/CarCustomizeHandler.h"
@@ -75,12 +76,6 @@ void RegisterGarageTypes() {
     engine::ui::Sprite::Register("currency_cash", engine::ui::Sprite::Icon("coin"));
     garage::UseGameDataAdSettings();
     UI::News::NewsWindow::Install();
-    // The player's car in a drive wears the paint and wheels of the garage.
-    Tovr::GameController::onMyCarSpawn.Subscribe([](Tovr::CarController& car) {
-        engine::Object& object = car.GetObject();
-        auto* paint = object.GetComponent<CarCustomizeHandler>();
-        if (!paint) paint = object.AddComponent<CarCustomizeHandler>();
-        paint->ApplySettings();
-    });
+    Tovr::GameController::onMyCarSpawn.Subscribe(garage::OnDriveStart);
     garage::AddGarageScriptHooks();
 }

@@ -1,6 +1,8 @@
 #include "garage/menu/MainMenu.h"
 
 #include "driving/modes/BattleData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Links.h"
 #include "engine/scene/Runtime.h"
 #include "framework/localization/mv_Localization.h"
@@ -128,10 +130,17 @@ void MainMenu::OnBuyClicked() {
     SelectCar(_currentCarId);
 }
 
-// The free drive of the driving scene, in the current car.
+// The free drive of the driving scene, in the current car. Without the
+// loading scene the city opens directly, which the drive takes as a free one.
 void MainMenu::OnPlayClicked() {
     if (!Garage::IsHaveCar(_currentCarId)) return;
-    BattleData::StartGameMode(GameMode::GameModeType::Free);
+    if (engine::SceneManager::SceneExists(kLoadingScene)) {
+        BattleData::StartGameMode(GameMode::GameModeType::Free);
+        return;
+    }
+    engine::LogWarning("[MainMenu] No \"{}\" scene; opening \"{}\" directly", kLoadingScene,
+                       BattleData::kCityScene);
+    engine::SceneManager::LoadScene(BattleData::kCityScene);
 }
 
 void MainMenu::OnRateUsClick() {

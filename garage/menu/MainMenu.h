@@ -18,6 +18,7 @@ class MainMenu : public BaseWindow {
 public:
     static constexpr const char* CLOSE_GAME_HEADER_KEY = "exitGame_header";
     static constexpr const char* CLOSE_GAME_DESCRIPTION_KEY = "exitGame_description";
+    static constexpr const char* kLoadingScene = "LevelLoader";
 
     engine::Handle<UICarParams> _carParams;
     engine::Handle<engine::Object> _driveButton, _disabledDriveButton;

@@ -54,7 +54,8 @@ void RateWindow::Fields(engine::FieldList& field) {
 void RateWindow::ShowWindow() {
     WindowManager* manager = WindowManager::Instance();
     if (!manager) return;
-    if (auto* window = manager->GetWindowByType<RateWindow>(); window && !window->isShown)
+    // A scene whose windows have no rate window shows nothing.
+    if (auto* window = manager->FindWindowByName("RateWindow"); window && !window->isShown)
         manager->ShowWindow<RateWindow>();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "driving/scene/GameController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScriptHooks.h"
@@ -12,14 +13,22 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/System.h"
 #include "garage/Garage.h"
+#include "garage/customize/CarCustomizeHandler.h"
 #include "garage/rewards/RewardManager.h"
 #include "garage/tasks/DailyTasksHandler.h"
 #include "garage/wallet/BankAccount.h"
+#include "vehicle/car/CarController.h"
+#include "vehicle/upgrade/UpgradeController.h"
 
 namespace garage {
 namespace {
 
 constexpr const char* kMainMenuScene = "MainMenu";
+
+// "RRGGBBAA": without the '#', which starts a comment in scripts.
+std::string Hex(engine::Color color) {
+    return color.ToHex().substr(1);
+}
 
 // "+N" followed by d, h or m.
 std::optional<std::chrono::seconds> Shift(const std::string& word) {
@@ -82,7 +91,24 @@ void AddGarageScriptHooks() {
         nlohmann::json owned = nlohmann::json::array();
         for (const auto& car : Garage::Cars())
             owned.push_back(car.id);
-        return {{"current", Garage::CurrentCarId()}, {"owned", owned}};
+        const auto& paint = Garage::GetCurrentCustomizeSettings();
+        nlohmann::json state = {{"current", Garage::CurrentCarId()},
+                                {"owned", owned},
+                                {"paint", Hex(paint.mainColor)},
+                                {"camber", paint.wheelsRotation},
+                                {"clearance", paint.clearance}};
+        using Upgrade::UpgradeController, Upgrade::UpgradeType;
+        int id = Garage::CurrentCarId();
+        state["levels"] = {
+            {"engine", UpgradeController::GetLevel(UpgradeType::Engine, id)},
+            {"transmission", UpgradeController::GetLevel(UpgradeType::Transmission, id)},
+            {"suspension", UpgradeController::GetLevel(UpgradeType::Suspension, id)},
+            {"tires", UpgradeController::GetLevel(UpgradeType::Tires, id)}};
+        // The body colour that the player's car in a drive shows.
+        if (auto* game = Tovr::GameController::Instance(); game && game->PlayerCar1())
+            if (auto* car = game->PlayerCar1()->GetObject().GetComponent<CarCustomizeHandler>())
+                state["drivenPaint"] = Hex(car->ShownColor(CarDataNew::CarPart::Body));
+        return state;
     });
     engine::ScriptHooks::AddCommand("clock", SetClock);
     engine::ScriptHooks::AddCommand("restart", Restart);

@@ -31,9 +31,14 @@ void UpgradePanel::Init(UpgradeWindow* window, const Upgrade::PanelInfo& info) {
                                              ? float(std::min(info.CurrentLevel, info.MaxLevel)) /
                                                    float(info.MaxLevel)
                                              : 1.0f);
-    if (_level)
-        _level->SetText(
-            Upgrade::UpgradeLevelText(std::min(info.CurrentLevel, info.MaxLevel), info.MaxLevel));
+    if (_level) {
+        // The level text names its grey as "<#RRGGBB>"; the labels read "<color=#RRGGBB>".
+        std::string text =
+            Upgrade::UpgradeLevelText(std::min(info.CurrentLevel, info.MaxLevel), info.MaxLevel);
+        for (size_t at = text.find("<#"); at != std::string::npos; at = text.find("<#", at))
+            text.replace(at, 2, "<color=#");
+        _level->SetText(text);
+    }
     if (!top && _price) _price->SetText(Upgrade::UpgradePriceText(info.NextLevelData->Price()));
     if (_maxLevel) _maxLevel->SetActive(top);
     if (_upgradeButton) _upgradeButton->SetActive(!top);

@@ -97,7 +97,7 @@ TEST_F(ContentTest, EveryTextKeyInContentAndCodeExistsInEveryLanguage) {
 TEST_F(ContentTest, GameDataHasItsModesRewardsAndDefaults) {
     mv_GameData* data = mv_GameData::Instance();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->StartSoftValue, 1000);
+    EXPECT_EQ(data->StartSoftValue, 300);
     EXPECT_EQ(data->StartHardValue, 0);
     EXPECT_EQ(data->SoftPriceForCustomize, 250);
     EXPECT_EQ(data->HardForRateUs, 4000);

@@ -1,0 +1,15 @@
+#pragma once
+// What the garage does in a drive, from the moment the player's car is made:
+// the car wears the paint and wheels of the garage, finished and won races
+// move the daily tasks on, and completed checkpoints count toward the rate-us
+// prompt. Everything heard ends with the drive's car or checkpoints.
+
+namespace Tovr {
+class CarController;
+}
+
+namespace garage {
+
+void OnDriveStart(Tovr::CarController& car);
+
+}  // namespace garage
