@@ -1,5 +1,6 @@
 #include "driving/Register.h"
 
+#include "driving/minimap/MiniMap.h"
 #include "driving/modes/BattleData.h"
 #include "driving/modes/LevelLoader.h"
 #include "driving/props/DestroyableObject.h"
@@ -39,6 +40,10 @@ void RegisterDrivingTypes() {
     TypeRegistry::RegisterComponent<DestroyableObject>("DestroyableObject");
     TypeRegistry::RegisterComponent<TriggerEnterExit>("TriggerEnterExit");
     TypeRegistry::RegisterComponent<TriggerStay>("TriggerStay");
+    TypeRegistry::RegisterComponent<WorldMapData>("WorldMapData");
+    TypeRegistry::RegisterComponent<MiniMap>("MiniMap");
+    TypeRegistry::RegisterComponent<MiniMapIcon>("MiniMapIcon");
+    TypeRegistry::RegisterComponent<MiniMapWorldObject>("MiniMapWorldObject");
     BattleData::Hook();
     AddDrivingScriptHooks();
     engine::Layers::Define(kDetailLayer, "Detail");

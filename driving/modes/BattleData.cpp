@@ -25,8 +25,9 @@ engine::Static<State> state;
 
 void OnSceneLoaded(const std::string& scene) {
     State& s = *state;
-    // A map opened directly is a free drive on it.
-    if (!s.inBattle && scene == BattleData::kCityScene && s.map != scene) {
+    // The city opened with no mode chosen (straight from the command line, or
+    // before the menu exists) is a free drive on it.
+    if (scene == BattleData::kCityScene && s.data.ModeType() == GameMode::GameModeType::None) {
         if (const mv_GameData* data = mv_GameData::Instance()) {
             auto it = data->ModeData().find(GameMode::GameModeType::Free);
             if (it != data->ModeData().end()) s.data = it->second;

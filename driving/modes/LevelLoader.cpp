@@ -24,7 +24,8 @@ engine::Static<std::string> loadedSceneName;
 
 engine::Routine OpenLoadingScene() {
     auto load = engine::SceneManager::LoadSceneAsync(LevelLoader::kSceneName);
-    co_await engine::Until{[load] { return !load || load->done || load->failed; }};
+    while (load && !load->done && !load->failed)
+        co_await engine::NextFrame{};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driving/minimap/MiniMap.h"
 #include "driving/race/RaceMember.h"
 #include "driving/stats/MyBehaviour.h"
 #include "engine/core/Log.h"
@@ -70,6 +71,14 @@ void GameController::Start() {
     // The player is race member 0.
     made->AddComponent<Race::RaceMember>()->Initialize(car, Race::RaceMember::MY_ID);
     car->SetBehaviour(std::make_unique<Behaviour::MyBehaviour>(*car));
+    // The player's car shows on the minimap as its arrow.
+    if (!made->GetComponent<MiniMapWorldObject>()) {
+        auto* marker = made->AddComponent<MiniMapWorldObject>();
+        marker->isPlayer = true;
+        marker->Icon = engine::ui::Sprite::Icon("arrow-up");
+        marker->IconColor = engine::Color{1.0f, 0.78f, 0.2f, 1.0f};
+        marker->scale = 1.2f;
+    }
     onMyCarSpawn.Raise(*car);
 }
 

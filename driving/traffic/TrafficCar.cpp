@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -37,6 +38,8 @@ bool IsZero(const glm::vec3& v) {
 float Now() {
     return engine::Time::time;
 }
+
+engine::Static<int> serials(0);
 
 }  // namespace
 
@@ -100,6 +103,7 @@ void TrafficCar::SetupRayOrigins() {
 }
 
 void TrafficCar::Start() {
+    serial_ = ++*serials;
     SetupRayOrigins();
     if (player) {
         tSystem = engine::Handle<TrafficSystem>(TrafficSystem::Instance());

@@ -121,6 +121,8 @@ public:
     float GetSpeed() const { return speed; }
     engine::Object* GetBehind() const { return behind.Get(); }
     void Pause(const glm::vec3&) {}
+    /// A number of its own, for telling cars of one model apart in reports.
+    int Serial() const { return serial_; }
 
     /// Gives up every entry booking this car holds.
     void ReleaseBookings();
@@ -133,4 +135,5 @@ private:
     void ApplyWheels();
     void EntryBooking();
     bool Moving() const;
+    int serial_ = 0;
 };
