@@ -9,6 +9,7 @@
 #include "startup/Register.h"
 #include "vehicle/Register.h"
 
+#include "app/proving/ProvingDrive.h"
 #include "app/proving/TestBodyDriver.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -25,18 +26,7 @@ void RegisterAllTypes(engine::Runtime& runtime) {
     engine::RegisterEngineTypes();
     engine::AddEngineSystems(runtime);
     engine::TypeRegistry::RegisterComponent<TestBodyDriver>("ProvingGround.TestBodyDriver");
-    // The proving ground's test body stands in as the car until a real car is driven.
-    engine::ScriptHooks::AddState("car", []() -> nlohmann::json {
-        auto* driver = engine::World::Current().FindObjectOfType<TestBodyDriver>();
-        auto* body = driver ? driver->GetObject().GetComponent<engine::Rigidbody>() : nullptr;
-        if (!body) return nullptr;
-        glm::vec3 p = body->Position();
-        float yaw = engine::EulerFromQuat(body->Rotation()).y;
-        return {{"id", "test-body"},
-                {"position", {p.x, p.y, p.z}},
-                {"yaw", yaw},
-                {"kmh", glm::length(body->Velocity()) * 3.6f}};
-    });
+    engine::TypeRegistry::RegisterComponent<ProvingDrive>("ProvingGround.ProvingDrive");
     RegisterFrameworkTypes();
     Tovr::RegisterVehicleTypes();
     Tovr::RegisterControlTypes();

@@ -7,9 +7,20 @@
 #include "control/ai/PursuitAIControl.h"
 #include "control/ai/RaceAIControl.h"
 #include "control/ai/TrafficAIControl.h"
+#include "control/camera/CameraController.h"
 #include "control/camera/CameraDistanceRaycaster.h"
+#include "control/hud/BoostButton.h"
 #include "control/hud/ButtonWithRecharge.h"
+#include "control/hud/CarStateUI.h"
+#include "control/hud/MobileButtonsPanel.h"
+#include "control/hud/MobileUI.h"
 #include "control/hud/MultipleClickButton.h"
+#include "control/hud/Tachometer.h"
+#include "control/input/UserInput.h"
+#include "control/menu/DisappearingText.h"
+#include "control/menu/TargetFrameSwitch.h"
+#include "control/rig/PlayerController.h"
+#include "control/script/ControlHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "vehicle/Register.h"
 
@@ -31,6 +42,18 @@ void RegisterControlTypes() {
     TypeRegistry::RegisterComponent<PursuitAIControl>("Tovr.PursuitAIControl");
     TypeRegistry::RegisterComponent<TrafficAIControl>("Tovr.TrafficAIControl");
     TypeRegistry::RegisterComponent<CameraDistanceRaycaster>("Tovr.CameraDistanceRaycaster");
+    TypeRegistry::RegisterComponent<CameraController>("Tovr.CameraController");
+    TypeRegistry::RegisterComponent<InitializePlayer>("Tovr.InitializePlayer");
+    TypeRegistry::RegisterComponent<PlayerController>("Tovr.PlayerController");
+    TypeRegistry::RegisterComponent<UserInput>("Tovr.UserInput");
+    TypeRegistry::RegisterComponent<CarStateUI>("Tovr.CarStateUI");
+    TypeRegistry::RegisterComponent<Tachometer>("Tovr.Tachometer");
+    TypeRegistry::RegisterComponent<MobileUI>("Tovr.MobileUI");
+    TypeRegistry::RegisterComponent<MobileButtonsPanel>("Tovr.MobileButtonsPanel");
+    TypeRegistry::RegisterComponent<BoostButton>("BoostButton");
+    TypeRegistry::RegisterComponent<DisappearingText>("Tovr.DisappearingText");
+    TypeRegistry::RegisterComponent<TargetFrameSwitch>("Tovr.TargetFrameSwitch");
+    AddControlScriptHooks();
     TypeRegistry::RegisterComponent<ButtonWithRecharge>("ButtonWithRecharge");
     TypeRegistry::RegisterComponent<MultipleClickButton>("MultipleClickButton");
 }

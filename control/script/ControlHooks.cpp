@@ -1,0 +1,106 @@
+#include "control/script/ControlHooks.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "control/ai/AIPath.h"
+#include "control/ai/RaceAIControl.h"
+#include "control/input/UserInput.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/ScriptHooks.h"
+#include "engine/core/World.h"
+#include "engine/scene/physics/Rigidbody.h"
+#include "vehicle/car/CarController.h"
+
+namespace Tovr {
+namespace {
+
+constexpr float kKmhPerMs = 3.6f;
+constexpr float kUpright = 0.5f;  // the car's up axis at least this far above the horizon
+
+// "Car_3" is car 3; other names stand as they are.
+nlohmann::json CarId(const engine::Object& car) {
+    const std::string& name = car.name;
+    const auto cut = name.rfind('_');
+    if (cut != std::string::npos && cut + 1 < name.size() &&
+        std::all_of(name.begin() + long(cut) + 1, name.end(),
+                    [](unsigned char c) { return std::isdigit(c); })) {
+        return std::stoi(name.substr(cut + 1));
+    }
+    return name;
+}
+
+nlohmann::json CarState() {
+    CarController* car = PlayerCar();
+    if (!car || !car->RB()) return nullptr;
+    const engine::Transform& t = car->GetTransform();
+    const glm::vec3 p = t.Position();
+    return {{"id", CarId(car->GetObject())},
+            {"position", {p.x, p.y, p.z}},
+            {"yaw", engine::EulerFromQuat(t.Rotation()).y},
+            {"kmh", car->CurrentSpeed * kKmhPerMs},
+            {"gear", car->CurrentGear()},
+            {"rpm", car->EngineRPM},
+            {"grounded", car->VehicleIsGrounded()},
+            {"upright", t.Up().y > kUpright}};
+}
+
+std::optional<std::string> Place(const std::vector<std::string>& words) {
+    if (words.size() != 5) return "place needs X Y Z YAW KMH";
+    float v[5];
+    for (size_t i = 0; i < 5; ++i) {
+        try {
+            v[i] = std::stof(words[i]);
+        } catch (...) {
+            return "place: \"" + words[i] + "\" is not a number";
+        }
+        if (!std::isfinite(v[i])) return "place: \"" + words[i] + "\" is not a number";
+    }
+    CarController* car = PlayerCar();
+    if (!car || !car->RB()) return "place: there is no player car";
+    const glm::quat rotation = engine::QuatFromEuler({0.0f, v[3], 0.0f});
+    car->RB()->SetPose({v[0], v[1], v[2]}, rotation);
+    car->RB()->SetVelocity(engine::Forward(rotation) * (v[4] / kKmhPerMs));
+    car->RB()->SetAngularVelocity(glm::vec3(0.0f));
+    return std::nullopt;
+}
+
+std::optional<std::string> Autopilot(const std::vector<std::string>& words) {
+    if (words.size() != 1 || (words[0] != "on" && words[0] != "off"))
+        return "autopilot needs on or off";
+    CarController* car = PlayerCar();
+    if (!car) return "autopilot: there is no player car";
+    auto* driver = car->GetObject().GetComponent<RaceAIControl>();
+    if (words[0] == "on") {
+        if (driver) return std::nullopt;
+        if (!AIPath::FirstPath()) return "autopilot: there is no route to drive";
+        driver = car->GetObject().AddComponent<RaceAIControl>();
+        driver->AIPath = AIPath::FirstPath();
+        return std::nullopt;
+    }
+    if (driver) car->GetWorld().Destroy(driver);
+    for (UserInput* input : UserInput::Inputs())
+        if (input->Car() == car) car->CarControl = input;
+    return std::nullopt;
+}
+
+}  // namespace
+
+CarController* PlayerCar() {
+    for (UserInput* input : UserInput::Inputs())
+        if (input->Car() && input->IsActiveAndEnabled()) return input->Car();
+    if (!engine::World::HasCurrent()) return nullptr;
+    for (CarController* car : engine::World::Current().FindObjectsOfType<CarController>())
+        if (car->IsMyCar) return car;
+    return nullptr;
+}
+
+void AddControlScriptHooks() {
+    engine::ScriptHooks::AddState("car", CarState);
+    engine::ScriptHooks::AddCommand("place", Place);
+    engine::ScriptHooks::AddCommand("autopilot", Autopilot);
+}
+
+}  // namespace Tovr
