@@ -11,6 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/World.h"
+#include "engine/input/InputNames.h"
+#include "engine/platform/VirtualGamepad.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/car/CarController.h"
 
@@ -86,6 +88,38 @@ std::optional<std::string> Autopilot(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+// "gamepad plug|unplug", "gamepad axis NAME V", "gamepad button NAME down|up":
+// a pad plugged in through the system, as a player's would be.
+std::optional<std::string> Gamepad(const std::vector<std::string>& words) {
+    using engine::VirtualGamepad;
+    if (words.size() == 1 && words[0] == "plug") {
+        return VirtualGamepad::Plug()
+                   ? std::nullopt
+                   : std::optional<std::string>("gamepad: cannot plug one in here");
+    }
+    if (words.size() == 1 && words[0] == "unplug") {
+        VirtualGamepad::Unplug();
+        return std::nullopt;
+    }
+    if (words.size() == 3 && words[0] == "axis") {
+        auto axis = engine::GamepadAxisFromName(words[1]);
+        if (!axis) return "gamepad: no axis \"" + words[1] + "\"";
+        try {
+            VirtualGamepad::SetAxis(*axis, std::stof(words[2]));
+        } catch (...) {
+            return "gamepad: \"" + words[2] + "\" is not a number";
+        }
+        return std::nullopt;
+    }
+    if (words.size() == 3 && words[0] == "button" && (words[2] == "down" || words[2] == "up")) {
+        auto button = engine::GamepadButtonFromName(words[1]);
+        if (!button) return "gamepad: no button \"" + words[1] + "\"";
+        VirtualGamepad::SetButton(*button, words[2] == "down");
+        return std::nullopt;
+    }
+    return "gamepad needs plug, unplug, axis NAME V or button NAME down|up";
+}
+
 }  // namespace
 
 CarController* PlayerCar() {
@@ -101,6 +135,7 @@ void AddControlScriptHooks() {
     engine::ScriptHooks::AddState("car", CarState);
     engine::ScriptHooks::AddCommand("place", Place);
     engine::ScriptHooks::AddCommand("autopilot", Autopilot);
+    engine::ScriptHooks::AddCommand("gamepad", Gamepad);
 }
 
 }  // namespace Tovr
