@@ -42,6 +42,7 @@ ProvingGround::ProvingGround(engine::World& world) : world_(world) {
     AddBox("Kerb", {kKerbX, kKerbHeight - 0.5f, kKerbZ}, {30, 1.0f, 0.6f}, kRoadLayer);
     AddBox("KerbTop", {kKerbX, kKerbHeight - 0.5f, kKerbZ + 10.3f}, {30, 1.0f, 20.0f}, kRoadLayer);
     AddBox("Ramp", {kRampX, -0.4f, kRampZ}, {8, 2.0f, 9.0f}, kRoadLayer, {-11.0f, 0, 0});
+    AddBox("Wall", {kWallX, 1.5f, kWallZ}, {30.0f, 3.0f, 2.0f}, kRoadLayer);
 }
 
 void ProvingGround::AddBox(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer,

@@ -41,10 +41,12 @@ public:
     /// Surface layers.
     static constexpr int kRoadLayer = 13, kGrassLayer = 14, kDirtLayer = 15;
     /// The straight runs along x = 0 from z = -900 on; the kerb (climbed
-    /// heading +Z), the ramp (jumped heading +Z) and the skid pad lie beside it.
+    /// heading +Z), the ramp (jumped heading +Z), the skid pad and a wall lie beside it.
     static constexpr float kKerbX = -80.0f, kKerbZ = 0.0f, kKerbHeight = 0.15f;
     static constexpr float kRampX = -140.0f, kRampZ = 0.0f;
     static constexpr glm::vec3 kSkidPadCentre{100.0f, 0.0f, 0.0f};
+    /// A wall to crash into heading +Z; its face towards the car at kWallZ - 1.
+    static constexpr float kWallX = 200.0f, kWallZ = 100.0f;
 
 private:
     void AddBox(const std::string& name, glm::vec3 centre, glm::vec3 size, int layer,

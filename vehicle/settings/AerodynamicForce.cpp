@@ -17,6 +17,10 @@ void AerodynamicForce::Start() {
     }
 }
 
+namespace {
+constexpr float kLeastForce = 1e-3f;  // newtons
+}  // namespace
+
 glm::vec3 AerodynamicForce::ForceAt(float speed) const {
     const float share = MaxSpeed > 0.0f ? engine::Clamp01(speed / MaxSpeed) : 1.0f;
     return GetTransform().TransformDirection({0.0f, MaxUpForce, MaxForvardForce}) * share;
@@ -24,7 +28,10 @@ glm::vec3 AerodynamicForce::ForceAt(float speed) const {
 
 void AerodynamicForce::FixedUpdate() {
     if (!Vehicle || !Vehicle->RB()) return;
-    Vehicle->RB()->AddForceAtPosition(ForceAt(Vehicle->CurrentSpeed), GetTransform().Position());
+    const glm::vec3 force = ForceAt(Vehicle->CurrentSpeed);
+    // Pushing with nothing would still keep a parked car from falling asleep.
+    if (glm::dot(force, force) < kLeastForce * kLeastForce) return;
+    Vehicle->RB()->AddForceAtPosition(force, GetTransform().Position());
 }
 
 }  // namespace Tovr

@@ -22,6 +22,7 @@ constexpr int kSubstepsBelow = 13, kSubstepsAbove = 8;
 constexpr float kCoolingPerSecond = 0.1f;
 constexpr float kBrakeRampPerSecond = 2.0f;
 constexpr float kLooseForward = 1.0f, kLooseSideways = 0.5f;
+constexpr float kAntiRollDeadBand = 1.0f;  // newtons
 
 float Finite(float v) {
     return std::isfinite(v) ? v : 0.0f;
@@ -44,6 +45,7 @@ void Wheel::Fields(engine::FieldList& field) {
     field("DependentSuspension", DependentSuspension);
     field("forwardStiffness", forwardStiffness);
     field("sidewaysStiffness", sidewaysStiffness);
+    field("RollingResistance", RollingResistance);
 }
 
 void Wheel::Awake() {
@@ -109,7 +111,7 @@ float Wheel::MotorTorque() const {
 }
 
 float Wheel::BrakeTorque() const {
-    return collider_ ? collider_->brakeTorque : 0.0f;
+    return _brakeRamp;
 }
 
 float Wheel::SteerAngle() const {
@@ -183,17 +185,21 @@ void Wheel::FixedUpdate() {
         (0.3f + 0.7f * glm::clamp(2.0f - ForwardSlipNormalized, 0.0f, 1.0f));
     c.ApplySettings();
 
-    if (_currentBrakeTorque > c.brakeTorque)
-        c.brakeTorque +=
-            (_currentBrakeTorque - c.brakeTorque) * engine::Clamp01(kBrakeRampPerSecond * dt);
+    if (_currentBrakeTorque > _brakeRamp)
+        _brakeRamp +=
+            (_currentBrakeTorque - _brakeRamp) * engine::Clamp01(kBrakeRampPerSecond * dt);
     else
-        c.brakeTorque = _currentBrakeTorque;
+        _brakeRamp = _currentBrakeTorque;
+    // The tyre's own drag, which brings a rolling car to rest and lets it sleep.
+    c.brakeTorque = _brakeRamp + RollingResistance;
 
     auto* body = c.AttachedRigidbody();
     if (IsGrounded() && AntiRollWheel && AntiRollBar != 0.0f && body) {
         const float force =
             (SuspensionPos - AntiRollWheel->SuspensionPos) * AntiRollBar * 3.0f * body->Mass;
-        body->AddForceAtPosition(GetTransform().Up() * force, GetTransform().Position());
+        // A level car's bar pushes nothing, and is left out so that it can sleep.
+        if (std::fabs(force) > kAntiRollDeadBand)
+            body->AddForceAtPosition(GetTransform().Up() * force, GetTransform().Position());
     }
 }
 
@@ -293,6 +299,7 @@ void Wheel::DoDeath() {
         collider_->Radius = 0.0f;
         collider_->motorTorque = 0.0f;
         collider_->brakeTorque = 0.0f;
+        _brakeRamp = 0.0f;
         collider_->ApplySettings();
     }
     _detached = true;

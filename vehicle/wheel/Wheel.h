@@ -32,6 +32,7 @@ public:
     bool DependentSuspension = false;
     float forwardStiffness = 1.0f;
     float sidewaysStiffness = 1.0f;
+    float RollingResistance = 0.0f;  // newton metres always against the spin
 
     void Fields(engine::FieldList& field) override;
 
@@ -61,6 +62,7 @@ public:
     bool Detached() const { return _detached; }
     /// Motor torque the collider has this step (newton metres).
     float MotorTorque() const;
+    /// The brake torque ramped towards the target (the rolling drag not counted).
     float BrakeTorque() const;
     float BrakeTarget() const { return _currentBrakeTorque; }
     float SteerAngle() const;
@@ -107,6 +109,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _initialRotation{1, 0, 0, 0}, _customizeSettingsRotation{1, 0, 0, 0};
     float _currentBrakeTorque = 0.0f;
+    float _brakeRamp = 0.0f;  // the brake torque as ramped towards the target
     float _groundStiffness = 1.0f;
     float _currentForwardStiffness = 1.0f, _currentSidewaysStiffness = 1.0f;
     float _initialRadius = 0.0f;
