@@ -23,6 +23,7 @@ constexpr float kCoolingPerSecond = 0.1f;
 constexpr float kBrakeRampPerSecond = 2.0f;
 constexpr float kLooseForward = 1.0f, kLooseSideways = 0.5f;
 constexpr float kAntiRollDeadBand = 1.0f;  // newtons
+constexpr float kCreepSpeed = 0.5f;        // metres per second
 
 float Finite(float v) {
     return std::isfinite(v) ? v : 0.0f;
@@ -179,19 +180,24 @@ void Wheel::FixedUpdate() {
     const float dt = engine::Time::kFixedDeltaTime;
     WheelTemperature = engine::MoveTowards(WheelTemperature, slipping, kCoolingPerSecond * dt);
 
-    c.ForwardFriction.stiffness = _groundStiffness * _currentForwardStiffness;
-    c.SidewaysFriction.stiffness =
-        _groundStiffness * _currentSidewaysStiffness *
-        (0.3f + 0.7f * glm::clamp(2.0f - ForwardSlipNormalized, 0.0f, 1.0f));
-    c.ApplySettings();
+    const float forward = _groundStiffness * _currentForwardStiffness;
+    const float sideways = _groundStiffness * _currentSidewaysStiffness *
+                           (0.3f + 0.7f * glm::clamp(2.0f - ForwardSlipNormalized, 0.0f, 1.0f));
+    // Handed over only when they change: applying settings wakes a parked body.
+    if (forward != c.ForwardFriction.stiffness || sideways != c.SidewaysFriction.stiffness) {
+        c.ForwardFriction.stiffness = forward;
+        c.SidewaysFriction.stiffness = sideways;
+        c.ApplySettings();
+    }
 
     if (_currentBrakeTorque > _brakeRamp)
         _brakeRamp +=
             (_currentBrakeTorque - _brakeRamp) * engine::Clamp01(kBrakeRampPerSecond * dt);
     else
         _brakeRamp = _currentBrakeTorque;
-    // The tyre's own drag, which brings a rolling car to rest and lets it sleep.
-    c.brakeTorque = _brakeRamp + RollingResistance;
+    // The tyre's own drag brings a creeping car to rest, so that it can sleep.
+    const bool creeping = vehicle && vehicle->CurrentSpeed < kCreepSpeed;
+    c.brakeTorque = _brakeRamp + (creeping ? RollingResistance : 0.0f);
 
     auto* body = c.AttachedRigidbody();
     if (IsGrounded() && AntiRollWheel && AntiRollBar != 0.0f && body) {

@@ -32,7 +32,7 @@ public:
     bool DependentSuspension = false;
     float forwardStiffness = 1.0f;
     float sidewaysStiffness = 1.0f;
-    float RollingResistance = 0.0f;  // newton metres always against the spin
+    float RollingResistance = 0.0f;  // newton metres against the spin of a creeping car
 
     void Fields(engine::FieldList& field) override;
 
