@@ -13,6 +13,11 @@ namespace CheckPoints {
 void RaceStart::Fields(engine::FieldList& field) {
     CheckPoint::Fields(field);
     field("infoDescription", infoDescription);
+    field("_aiPath", _aiPath);
+}
+
+Tovr::AIPath* RaceStart::AIPath() const {
+    return _aiPath.Get();
 }
 
 void RaceStart::AwakeOpen() {
@@ -37,7 +42,6 @@ void RaceStart::OnExitTrigger(engine::Collider&) {
 void BotRace::Fields(engine::FieldList& field) {
     RaceStart::Fields(field);
     field("_raceData", _raceData);
-    field("_aiPath", _aiPath);
     field("_startPoint", _startPoint);
 }
 

@@ -18,7 +18,8 @@ namespace CheckPoints {
 
 class RaceStart : public CheckPoint {
 public:
-    std::string infoDescription;  // the header handed to the start panel
+    std::string infoDescription;           // the header handed to the start panel
+    engine::Handle<Tovr::AIPath> _aiPath;  // the route as a spline: the bots' and the autopilot's
 
     void Fields(engine::FieldList& field) override;
 
@@ -26,6 +27,7 @@ public:
     /// Where the race begins.
     virtual engine::Object* GetStartPoint() = 0;
     virtual void OnYesClick() = 0;
+    Tovr::AIPath* AIPath() const;
 
 protected:
     void AwakeOpen() override;
@@ -39,7 +41,6 @@ public:
     static constexpr const char* DESCRIPTION_KEY = "botRace.header";
 
     Race::BotRaceData _raceData;
-    engine::Handle<Tovr::AIPath> _aiPath;  // the bots' route
     engine::Handle<engine::Object> _startPoint;
 
     void Fields(engine::FieldList& field) override;
@@ -47,8 +48,9 @@ public:
 
     const Race::RaceData& GetRaceData() const override { return _raceData; }
     const Race::BotRaceData& BotRaceData() const { return _raceData; }
-    Tovr::AIPath* AIPath() const { return _aiPath.Get(); }
-    engine::Object* GetStartPoint() override { return _startPoint.Get(); }
+    engine::Object* GetStartPoint() override {
+        return _startPoint ? _startPoint.Get() : &GetObject();
+    }
     void OnYesClick() override;
 
 protected:

@@ -33,12 +33,6 @@ struct State {
 
 engine::Static<State> state;
 
-void SetLayer(engine::Object& object, int layer) {
-    object.layer = layer;
-    for (engine::Object* child : object.Children())
-        SetLayer(*child, layer);
-}
-
 // What the vehicle does to become a bot: no behaviour of its own, its body
 // in the bot's colour, reset along the race's points, on the bot layer.
 void MakeBot(Tovr::CarController& car, BotRaceMember& member, CheckPoints::BotRace& race) {
@@ -54,8 +48,7 @@ void MakeBot(Tovr::CarController& car, BotRaceMember& member, CheckPoints::BotRa
     car.SetResetter(std::move(resetter));
     RaceController::Events().onPointEnter.Subscribe(
         member, [raw](int index, int id) { raw->OnPointEnter(index, id); });
-    if (const int bot = engine::Layers::NameToLayer("Bot"); bot >= 0)
-        SetLayer(car.GetObject(), bot);
+    RaceScene::PutOnLayer(car.GetObject(), "Bot");
 }
 
 engine::Component* AddRaceDriver(Tovr::CarController& car, Tovr::AIPath& path) {

@@ -41,7 +41,7 @@ constexpr float kFinishWindowSeconds = 1.0f;  // game time
 engine::Routine WinRoutine(RaceController* race, std::function<void()> afterFinishWindow) {
     FinishWindow::Show();
     co_await engine::Seconds{kFinishWindowSeconds};
-    FinishWindow::Hide();
+    FinishWindow::HideShown();
     (void)race;
     afterFinishWindow();
 }

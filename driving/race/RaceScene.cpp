@@ -7,6 +7,7 @@
 #include "driving/scene/GameController.h"
 #include "driving/ui/CheckPointGUIController.h"
 #include "driving/ui/race/RaceGUI.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -102,6 +103,14 @@ engine::Event<bool>& RaceScene::onSwitchablePanels() {
 void RaceScene::PauseGame(bool paused) {
     engine::Time::timeScale = paused ? 0.0f : 1.0f;
     onPause().Raise(paused);
+}
+
+void RaceScene::PutOnLayer(engine::Object& object, const char* layer) {
+    const int index = engine::Layers::NameToLayer(layer);
+    if (index < 0) return;
+    object.layer = index;
+    for (engine::Object* child : object.Children())
+        PutOnLayer(*child, layer);
 }
 
 void RaceScene::EnableCarSounds(Tovr::CarController& car, bool on) {

@@ -9,6 +9,9 @@
 
 #include "engine/core/Event.h"
 
+namespace engine {
+class Object;
+}
 namespace Tovr {
 class CarController;
 }
@@ -45,6 +48,8 @@ public:
     /// Unpauses, then onGameExit.
     static void ExitGame();
     static engine::Event<bool>& onPause();
+    /// Puts an object and everything under it on a named layer.
+    static void PutOnLayer(engine::Object& object, const char* layer);
     /// Silences a car's sounds while paused, and back.
     static void EnableCarSounds(Tovr::CarController& car, bool on);
     static engine::Event<>& onGameExit();

@@ -6,6 +6,7 @@
 #include "driving/checkpoints/RaceStart.h"
 #include "driving/checkpoints/RaceWayPoint.h"
 #include "driving/checkpoints/SpeedCheckPoint.h"
+#include "driving/race/CityRaceRoute.h"
 #include "driving/race/RaceMember.h"
 #include "driving/race/RaceState.h"
 #include "driving/ui/CheckPointGUIController.h"
@@ -20,6 +21,8 @@
 #include "driving/ui/race/Progress.h"
 #include "driving/ui/race/RaceGUI.h"
 #include "driving/ui/race/RaceTurn.h"
+#include "driving/ui/windows/PauseButton.h"
+#include "driving/ui/windows/PauseWindow.h"
 #include "driving/ui/windows/RaceWindows.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -37,6 +40,7 @@ void RegisterRaceTypes() {
     TypeRegistry::RegisterComponent<CheckPoints::CheckPointManager>(
         "CheckPoints.CheckPointManager");
     TypeRegistry::RegisterComponent<Race::RaceMember>("Race.RaceMember");
+    TypeRegistry::RegisterComponent<Race::CityRaceRoute>("Race.CityRaceRoute");
 
     using namespace CheckPoints::GUI;
     TypeRegistry::RegisterComponent<CheckPointGUIController>(
@@ -56,6 +60,9 @@ void RegisterRaceTypes() {
     TypeRegistry::RegisterComponent<Nickname>("Nickname");
     TypeRegistry::RegisterComponent<FinishWindow>("FinishWindow");
     TypeRegistry::RegisterComponent<RestartQuestionWindow>("RestartQuestionWindow");
+    TypeRegistry::RegisterComponent<ContinueRaceWindow>("ContinueRaceWindow");
+    TypeRegistry::RegisterComponent<PauseWindow>("PauseWindow");
+    TypeRegistry::RegisterComponent<PauseButton>("PauseButton");
 
     Race::AddRaceScriptState();
 }

@@ -5,6 +5,7 @@
 
 #include "driving/minimap/MiniMap.h"
 #include "driving/race/RaceMember.h"
+#include "driving/race/RaceScene.h"
 #include "driving/stats/MyBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -68,8 +69,10 @@ void GameController::Start() {
     }
     PlayerCar1_ = engine::Handle<CarController>(car);
     if (_spawnPoint) car->InitializeMe(*_spawnPoint);
-    // The player is race member 0.
+    // The player is race member 0, on the player's layer (race points and
+    // checkpoints take the player's car by it).
     made->AddComponent<Race::RaceMember>()->Initialize(car, Race::RaceMember::MY_ID);
+    Race::RaceScene::PutOnLayer(*made, "My");
     car->SetBehaviour(std::make_unique<Behaviour::MyBehaviour>(*car));
     // The player's car shows on the minimap as its arrow.
     if (!made->GetComponent<MiniMapWorldObject>()) {

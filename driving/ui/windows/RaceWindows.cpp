@@ -1,82 +1,83 @@
 #include "driving/ui/windows/RaceWindows.h"
 
+#include "driving/checkpoints/Payout.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/Button.h"
+#include "framework/windows/WindowManager.h"
 
 namespace {
 
 template <class T>
-T* Find() {
-    return engine::World::Current().FindObjectOfType<T>(true);
+T* Window() {
+    WindowManager* manager = WindowManager::Instance();
+    return manager ? manager->GetWindowByType<T>() : nullptr;
 }
 
 }  // namespace
 
 void FinishWindow::Show() {
-    if (auto* window = Find<FinishWindow>()) window->GetObject().SetActive(true);
+    if (auto* manager = WindowManager::Instance()) manager->ShowWindow<FinishWindow>();
 }
 
-void FinishWindow::Hide() {
-    if (auto* window = Find<FinishWindow>()) window->GetObject().SetActive(false);
+void FinishWindow::HideShown() {
+    if (auto* manager = WindowManager::Instance()) manager->HideWindow(typeid(FinishWindow));
 }
 
 bool FinishWindow::IsShown() {
-    auto* window = Find<FinishWindow>();
-    return window && window->GetObject().ActiveSelf();
-}
-
-void RestartQuestionWindow::Fields(engine::FieldList& field) {
-    field("_yesButton", _yesButton);
-    field("_noButton", _noButton);
+    auto* window = Window<FinishWindow>();
+    return window && window->isShown;
 }
 
 void RestartQuestionWindow::Awake() {
-    if (_yesButton) _yesButton->onClick.Subscribe(*this, [this] { OnYes(); });
-    if (_noButton) _noButton->onClick.Subscribe(*this, [this] { OnNo(); });
+    ConfirmWindow::Awake();
+    IsPopUp = false;
 }
 
 void RestartQuestionWindow::ShowWindow(std::function<void()> onYes, std::function<void()> onNo) {
-    auto* window = Find<RestartQuestionWindow>();
-    if (!window) {
-        // No one to ask: the race ends as lost rather than hanging.
-        engine::LogError("[RestartQuestionWindow::ShowWindow] The scene has no restart question");
+    WindowManager* manager = WindowManager::Instance();
+    BaseWindow* shown = nullptr;
+    if (manager)
+        shown = manager->ShowWindow<RestartQuestionWindow>(
+            WindowShowSettings(ConfirmWindowShowSettings(std::move(onYes), onNo, "", "", "")));
+    if (!shown) {
+        engine::LogError("[RestartQuestionWindow::ShowWindow] No window to ask; the race is lost");
         if (onNo) onNo();
-        return;
     }
-    window->onYes_ = std::move(onYes);
-    window->onNo_ = std::move(onNo);
-    window->GetObject().SetActive(true);
 }
 
 bool RestartQuestionWindow::IsShown() {
-    auto* window = Find<RestartQuestionWindow>();
-    return window && window->GetObject().ActiveSelf();
+    auto* window = Window<RestartQuestionWindow>();
+    return window && window->isShown;
 }
 
-void RestartQuestionWindow::OnYes() {
-    Answer(true);
+void ContinueRaceWindow::Fields(engine::FieldList& field) {
+    ConfirmWindow::Fields(field);
+    field("_rewardLabel", _rewardLabel);
 }
 
-void RestartQuestionWindow::OnNo() {
-    Answer(false);
+void ContinueRaceWindow::Awake() {
+    ConfirmWindow::Awake();
+    IsPopUp = false;
 }
 
-void RestartQuestionWindow::Answer(bool yes) {
-    if (!GetObject().ActiveSelf()) return;
-    auto handler = yes ? std::move(onYes_) : std::move(onNo_);
-    onYes_ = nullptr;
-    onNo_ = nullptr;
-    GetObject().SetActive(false);
-    if (handler) handler();
+void ContinueRaceWindow::ShowWindow(std::function<void()> onYes, std::function<void()> onNo,
+                                    int rewardCount) {
+    if (auto* manager = WindowManager::Instance())
+        manager->ShowWindow<ContinueRaceWindow>(WindowShowSettings(
+            ContinueRaceWindowShowSettings(std::move(onYes), std::move(onNo), rewardCount)));
 }
 
-// The back key dismisses the question as a no, so a lost race never hangs.
-void RestartQuestionWindow::Update() {
-    if (engine::Runtime::Exists() &&
-        engine::Runtime::Get().GetInput().GetKeyDown(engine::Key::Escape))
-        OnNo();
+void ContinueRaceWindow::OnShow(const std::any& windowData) {
+    BaseWindow::OnShow(windowData);
+    const auto* settings = std::any_cast<ContinueRaceWindowShowSettings>(&windowData);
+    _rewardCount = settings ? settings->rewardCount : 0;
+    onYesClick = settings ? settings->onYesCallback : nullptr;
+    onNoClick = settings ? settings->onNoCallback : nullptr;
+    if (_rewardLabel) _rewardLabel->SetText(std::to_string(_rewardCount));
+}
+
+void ContinueRaceWindow::OnHide() {
+    ConfirmWindow::OnHide();
+    const int reward = _rewardCount;
+    _rewardCount = 0;
+    if (reward > 0) CheckPoints::Payout::Add(CurrencyType::Soft, reward);
 }

@@ -1,44 +1,54 @@
 #pragma once
-// The two windows a race opens itself: the finish banner shown for a second
-// after a win, and the question after a lost race, whose yes retries and
-// whose no (the no button or the back key) ends the race as lost. Each is
-// one object of the driving scene's interface, shown and hidden in place.
+// The windows a race opens itself. The finish banner shows for a second
+// after a win. The question after a lost race retries on yes and ends the
+// race as lost on no, on its close button and on the back key, so a lost
+// race never hangs. The continue question shows a soft-currency amount and
+// pays it whenever it is hidden.
 
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Fields.h"
-#include "engine/core/Handle.h"
+#include "framework/windows/BaseWindow.h"
+#include "framework/windows/ConfirmWindow.h"
 
-namespace engine::ui {
-class Button;
-}
-
-class FinishWindow : public engine::Component {
+class FinishWindow : public BaseWindow {
 public:
     static void Show();
-    static void Hide();
+    static void HideShown();
     static bool IsShown();
 };
 
-class RestartQuestionWindow : public engine::Component {
+class RestartQuestionWindow : public ConfirmWindow {
 public:
-    engine::Handle<engine::ui::Button> _yesButton, _noButton;
-
-    void Fields(engine::FieldList& field) override;
-
-    /// Asks; exactly one of the two handlers runs, once.
+    /// Asks; exactly one of the two handlers runs. Without a window to ask,
+    /// the answer is no.
     static void ShowWindow(std::function<void()> onYes, std::function<void()> onNo);
     static bool IsShown();
 
-    void OnYes();
-    void OnNo();
+protected:
+    void Awake() override;
+};
+
+class ContinueRaceWindow : public ConfirmWindow {
+public:
+    struct ContinueRaceWindowShowSettings {
+        std::function<void()> onYesCallback, onNoCallback;
+        int rewardCount = 0;
+        ContinueRaceWindowShowSettings(std::function<void()> onYes, std::function<void()> onNo,
+                                       int reward)
+            : onYesCallback(std::move(onYes)), onNoCallback(std::move(onNo)), rewardCount(reward) {}
+    };
+
+    engine::Handle<engine::ui::Text> _rewardLabel;
+
+    void Fields(engine::FieldList& field) override;
+    static void ShowWindow(std::function<void()> onYes, std::function<void()> onNo,
+                           int rewardCount);
+    void OnShow(const std::any& windowData) override;
+    void OnHide() override;
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
-    void Answer(bool yes);
-    std::function<void()> onYes_, onNo_;
+    int _rewardCount = 0;
 };

@@ -100,28 +100,13 @@ protected:
         carObject->AddComponent<Race::RaceMember>()->Initialize(car, Race::RaceMember::MY_ID);
 
         engine::Resources::Instantiate("UI/Fader");
-        engine::Object* hud = world.CreateObject("Hud");
-        gui = Add<RaceGUI>("RaceGUI", hud);
-        countdown = Add<Countdown>("Countdown", hud);
-        gui->_counter = countdown;
-        gui->GetObject().SetActive(false);
-
-        panels = hud->AddComponent<CheckPoints::GUI::CheckPointGUIController>();
-        panels->_startRace = Add<CheckPoints::GUI::StartRace>("StartRacePanel", hud);
-        panels->_doubleReward = Add<CheckPoints::GUI::DoubleReward>("DoubleReward", hud);
-        panels->_reward = Add<CheckPoints::GUI::Reward>("Reward", hud);
-        panels->_speedFail = Add<CheckPoints::GUI::SpeedFail>("SpeedFail", hud);
-        panels->_jumpFail = Add<CheckPoints::GUI::JumpFail>("JumpFail", hud);
-        panels->_watchAd = Add<CheckPoints::GUI::WatchAd>("WatchAd", hud);
-        panels->_raceTurn = Add<RaceTurn>("RaceTurn", hud);
-        panels->_progress = Add<Progress>("Progress", hud);
-        for (engine::Object* child : hud->Children())
-            child->SetActive(false);
-        gui->GetObject().SetActive(false);
-
-        Add<FinishWindow>("FinishWindow", hud)->GetObject().SetActive(false);
-        question = Add<RestartQuestionWindow>("RestartQuestion", hud);
-        question->GetObject().SetActive(false);
+        engine::Resources::Instantiate("UI/Race/RaceHud");
+        engine::Resources::Instantiate("UI/Race/RaceWindows");
+        gui = world.FindObjectOfType<RaceGUI>(true);
+        countdown = world.FindObjectOfType<Countdown>(true);
+        panels = world.FindObjectOfType<CheckPoints::GUI::CheckPointGUIController>(true);
+        question = world.FindObjectOfType<RestartQuestionWindow>(true);
+        ASSERT_TRUE(gui && countdown && panels && question);
         manager = Add<CheckPoints::CheckPointManager>("CheckPoints");
     }
 

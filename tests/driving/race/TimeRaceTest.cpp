@@ -88,7 +88,7 @@ TEST_F(TimeRaceTest, TheClockRunsOutAndNoEndsTheRaceAsLost) {
     Run(1.0f);
     EXPECT_EQ(RaceController::instance()->CurrentPhase(), Phase::Lost);
     ASSERT_TRUE(RestartQuestionWindow::IsShown());
-    question->OnNo();
+    question->OnBack();  // the back key is a no
     EXPECT_TRUE(lost);
     EXPECT_TRUE(race->GetObject().ActiveSelf()) << "a lost start is offered again";
     EXPECT_FALSE(race->IsCompleted());
@@ -116,7 +116,7 @@ TEST_F(TimeRaceTest, RetryStartsAFreshClock) {
     StartAndGo();
     Run(61);
     ASSERT_TRUE(RestartQuestionWindow::IsShown());
-    question->OnYes();
+    question->OnButtonYesClick();
     Run(6.5f);
     ASSERT_EQ(RaceController::instance()->CurrentPhase(), Phase::Running);
     EXPECT_NEAR(Race::TimeRaceController::Instance().TimeLeft(), 60.0f, 1.0f);

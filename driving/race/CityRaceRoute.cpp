@@ -1,0 +1,192 @@
+#include "driving/race/CityRaceRoute.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "control/ai/AIConfigs.h"
+#include "control/ai/AIPath.h"
+#include "driving/checkpoints/RaceStart.h"
+#include "driving/checkpoints/RaceWayPoint.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/scene/physics/Collider.h"
+#include "framework/utilities/Trigger.h"
+
+namespace Race {
+namespace {
+
+constexpr float kDegrees = 57.29578f;
+
+glm::quat Heading(glm::vec3 direction) {
+    return engine::QuatFromEuler({0.0f, std::atan2(direction.x, direction.z) * kDegrees, 0.0f});
+}
+
+glm::vec3 Flat(glm::vec3 v) {
+    v.y = 0.0f;
+    const float l = glm::length(v);
+    return l > 1e-4f ? v / l : glm::vec3(0, 0, 1);
+}
+
+}  // namespace
+
+void CityRaceRoute::Fields(engine::FieldList& field) {
+    field("Routes", Routes);
+    field("Route", Route);
+    field("From", From);
+    field("To", To);
+    field("PointSpacing", PointSpacing);
+    field("LeadIn", LeadIn);
+    field("RunOut", RunOut);
+    field("GateTemplate", GateTemplate);
+    field("ChevronTemplate", ChevronTemplate);
+}
+
+void CityRaceRoute::Classify(float degrees, int& direction, int& difficulty) {
+    const float a = std::fabs(degrees);
+    direction = a < 20.0f ? 0 : degrees < 0 ? 1 : 2;
+    difficulty = a < 45.0f ? 0 : a < 80.0f ? 1 : a < 130.0f ? 2 : 3;
+}
+
+bool CityRaceRoute::Load() {
+    const auto* json = engine::Resources::LoadJson(Routes);
+    if (!json || !json->contains("Routes")) {
+        engine::LogError("[CityRaceRoute] {}: no routes at {}", GetObject().name, Routes);
+        return false;
+    }
+    for (const auto& route : (*json)["Routes"]) {
+        if (route.value("name", "") != Route) continue;
+        loop_ = route.value("loop", false);
+        for (const auto& p : route["points"])
+            points_.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+    }
+    if (points_.size() < 2) {
+        engine::LogError("[CityRaceRoute] {}: no route named \"{}\"", GetObject().name, Route);
+        return false;
+    }
+    if (loop_) points_.push_back(points_.front());
+    distances_.assign(1, 0.0f);
+    for (size_t i = 1; i < points_.size(); ++i)
+        distances_.push_back(distances_.back() + glm::distance(points_[i - 1], points_[i]));
+    total_ = distances_.back();
+    return total_ > 1.0f;
+}
+
+// A point at a distance along the route; loops wrap, open routes run on straight.
+glm::vec3 CityRaceRoute::At(float d) const {
+    if (loop_) d = std::fmod(std::fmod(d, total_) + total_, total_);
+    if (d <= 0.0f) return points_.front() + Flat(points_[1] - points_[0]) * d;
+    if (d >= total_)
+        return points_.back() + Flat(points_.back() - points_[points_.size() - 2]) * (d - total_);
+    const size_t i =
+        size_t(std::upper_bound(distances_.begin(), distances_.end(), d) - distances_.begin());
+    const float span = distances_[i] - distances_[i - 1];
+    const float t = span > 0 ? (d - distances_[i - 1]) / span : 0.0f;
+    return glm::mix(points_[i - 1], points_[i], t);
+}
+
+glm::vec3 CityRaceRoute::DirectionAt(float d) const {
+    return Flat(At(d + 4.0f) - At(d - 4.0f));
+}
+
+// Signed heading change from 25 m before to 25 m after, degrees, right positive.
+float CityRaceRoute::BendAt(float d) const {
+    const glm::vec3 in = Flat(At(d) - At(d - 25.0f)), out = Flat(At(d + 25.0f) - At(d));
+    const float cross = in.z * out.x - in.x * out.z;
+    return std::atan2(cross, glm::dot(in, out)) * kDegrees;
+}
+
+void CityRaceRoute::Awake() {
+    if (!Load()) return;
+    Build();
+}
+
+void CityRaceRoute::Build() {
+    auto* race = GetObject().GetComponent<CheckPoints::RaceStart>();
+    if (!race) {
+        engine::LogError("[CityRaceRoute] {} has no race start", GetObject().name);
+        return;
+    }
+    engine::World& world = GetWorld();
+    const float from = From * total_;
+    float to = To * total_;
+    if (to <= from) to += total_;
+    length_ = to - from;
+
+    // The start stands on the route; a time race's car goes 3 m to the right of it.
+    const glm::vec3 heading = DirectionAt(from);
+    const glm::vec3 right(heading.z, 0.0f, -heading.x);
+    const bool timed = race->GetRaceData().IsTimeRace();
+    GetObject().transform.SetPosition(At(from) - (timed ? right * 3.0f : glm::vec3(0.0f)));
+    GetObject().transform.SetRotation(Heading(heading));
+    for (auto* collider : GetObject().GetComponentsInChildren<engine::Collider>(true))
+        collider->Rebuild();
+
+    engine::Object* root = world.CreateObject(GetObject().name + "_Route");
+    auto& data = const_cast<Race::RaceData&>(race->GetRaceData());
+    data._points.clear();
+    const unsigned layers = engine::Layers::Mask({"My", "Bot"});
+    const int count = std::max(2, int(std::lround(length_ / PointSpacing)));
+    for (int i = 1; i <= count; ++i) {
+        const float d = from + length_ * float(i) / float(count);
+        engine::Object* gate = world.CreateObject(fmt::format("Gate_{}", i), root);
+        gate->transform.SetPosition(At(d));
+        gate->transform.SetRotation(Heading(DirectionAt(d)));
+        auto* box = gate->AddComponent<engine::BoxCollider>();
+        box->IsTrigger = true;
+        box->Size = {16.0f, 8.0f, kCheckpointSize};
+        box->Center = {0.0f, 3.0f, 0.0f};
+        box->Rebuild();
+        auto* trigger = gate->AddComponent<Trigger>();
+        trigger->_layers = layers ? layers : ~0u;
+        auto* point = gate->AddComponent<CheckPoints::RaceWayPoint>();
+        point->_trigger = trigger;
+        point->_render = engine::Resources::Instantiate(GateTemplate, gate);
+        int direction = 0, difficulty = 0;
+        const float bend = i == count ? 0.0f : BendAt(d);
+        Classify(bend, direction, difficulty);
+        point->_turn._direction = Race::Turn::DirectionType(direction);
+        point->_turn._difficulty = Race::Turn::DifficultyType(difficulty);
+        data._points.push_back(point);
+        // Boards across the way straight on, where the route turns hard.
+        if (difficulty >= 1 && i < count) {
+            const glm::vec3 in = Flat(At(d) - At(d - 25.0f));
+            engine::Object* boards =
+                engine::Resources::Instantiate(ChevronTemplate, At(d) + in * 16.0f, Heading(-in));
+            if (boards) {
+                boards->SetParent(root);
+                boards->SetActive(false);
+                data._necessaryObjects.push_back(boards);
+            }
+        }
+        gate->SetActive(false);
+    }
+
+    // The spline, with the speed the bends allow.
+    engine::Object* spline = world.CreateObject("Spline", root);
+    auto* path = spline->AddComponent<Tovr::AIPath>();
+    path->LoopedPath = false;
+    path->MaxSpeedLimit = kTopSpeed;
+    path->AIConfigAsset =
+        engine::Resources::Load<Tovr::GameBalance::BaseAIConfigAsset>("AI/RaceAIConfig");
+    const float start = from - LeadIn, end = to + RunOut;
+    int n = 0;
+    for (float d = start; d <= end + 0.01f; d += kSplineStep, ++n) {
+        engine::Object* p = world.CreateObject(fmt::format("S{}", n), spline);
+        p->transform.SetPosition(At(d));
+        const float bend = std::fabs(BendAt(d)) / kDegrees;  // radians over 50 m
+        const float limit =
+            bend > 1e-3f ? std::min(kTopSpeed, std::sqrt(kLateralGrip * 50.0f / bend)) : kTopSpeed;
+        path->Waypoints.emplace_back(p, 2.5f, 2.5f, limit);
+    }
+    path->Build();
+    race->_aiPath = path;
+    built_ = true;
+}
+
+}  // namespace Race
