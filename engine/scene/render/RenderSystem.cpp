@@ -104,7 +104,9 @@ void RenderSystem::Draw(int width, int height) {
         MeshPtr data = mesh->GetMesh();
         if (!data) continue;
         glm::mat4 model = mesh->GetTransform().LocalToWorld();
-        engine::Material& material = mesh->GetMaterial();
+        // The shared material belongs to every renderer of the same description,
+        // texture path included, so its texture is loaded once for all of them.
+        auto& material = const_cast<engine::Material&>(mesh->DrawMaterial());
         if (!material.texture && !mesh->Material.texture.empty())
             material.texture = TextureAt(mesh->Material.texture);
         mesh->SetVisibleThisFrame(frustum.Intersects(data->Bounds().Transformed(model)));
