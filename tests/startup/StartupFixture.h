@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "control/Register.h"
+#include "driving/Register.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/Runtime.h"
 #include "framework/Register.h"
+#include "garage/Register.h"
 #include "services/Register.h"
 #include "services/ServiceHooks.h"
 #include "services/ServiceSettings.h"
@@ -34,7 +37,7 @@ namespace startup::testing {
 
 class StartupFixture : public ::testing::Test {
 protected:
-    static constexpr const char* kStandIn = "City";
+    static constexpr const char* kStandIn = "MainMenu";  // the scene opened after the last step
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -62,6 +65,9 @@ protected:
         Tovr::RegisterVehicleTypes();  // the services read the vehicle settings
         services::RegisterServiceTypes();
         RegisterStartupTypes();
+        Tovr::RegisterControlTypes();
+        RegisterDrivingTypes();
+        RegisterGarageTypes();
         engine::SetProfileFolder(dir / "profile");
         services::Hooks().profileFolder = dir / "profile";
         engine::Resources::SetRoots({dir / "content", SKARVEL_CONTENT_DIR});
