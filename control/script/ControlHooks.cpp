@@ -49,26 +49,6 @@ nlohmann::json CarState() {
             {"upright", t.Up().y > kUpright}};
 }
 
-std::optional<std::string> Place(const std::vector<std::string>& words) {
-    if (words.size() != 5) return "place needs X Y Z YAW KMH";
-    float v[5];
-    for (size_t i = 0; i < 5; ++i) {
-        try {
-            v[i] = std::stof(words[i]);
-        } catch (...) {
-            return "place: \"" + words[i] + "\" is not a number";
-        }
-        if (!std::isfinite(v[i])) return "place: \"" + words[i] + "\" is not a number";
-    }
-    CarController* car = PlayerCar();
-    if (!car || !car->RB()) return "place: there is no player car";
-    const glm::quat rotation = engine::QuatFromEuler({0.0f, v[3], 0.0f});
-    car->RB()->SetPose({v[0], v[1], v[2]}, rotation);
-    car->RB()->SetVelocity(engine::Forward(rotation) * (v[4] / kKmhPerMs));
-    car->RB()->SetAngularVelocity(glm::vec3(0.0f));
-    return std::nullopt;
-}
-
 std::optional<std::string> Autopilot(const std::vector<std::string>& words) {
     if (words.size() != 1 || (words[0] != "on" && words[0] != "off"))
         return "autopilot needs on or off";
@@ -133,7 +113,6 @@ CarController* PlayerCar() {
 
 void AddControlScriptHooks() {
     engine::ScriptHooks::AddState("car", CarState);
-    engine::ScriptHooks::AddCommand("place", Place);
     engine::ScriptHooks::AddCommand("autopilot", Autopilot);
     engine::ScriptHooks::AddCommand("gamepad", Gamepad);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What scripts read of and do to the player's car: the "car" key of the
-// state, "place X Y Z YAW KMH" and "autopilot on|off", where the race driver
-// takes the car round the current route.
+// state, "autopilot on|off", where the race driver takes the car round the
+// current route, and "gamepad ..." for a virtual pad.
 
 namespace Tovr {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/script/ControlHooks.h"
 #include "driving/modes/BattleData.h"
 #include "driving/scene/GameController.h"
 #include "driving/traffic/TrafficCar.h"
@@ -58,7 +59,8 @@ void AddDrivingScriptHooks() {
         "place", [](const std::vector<std::string>& words) -> std::optional<std::string> {
             if (words.size() != 5) return "place X Y Z YAW KMH";
             Tovr::GameController* game = Tovr::GameController::Instance();
-            Tovr::CarController* car = game ? game->PlayerCar1() : nullptr;
+            // Outside a drive (the proving ground) the car the player's input drives.
+            Tovr::CarController* car = game ? game->PlayerCar1() : Tovr::PlayerCar();
             engine::Rigidbody* body = car ? car->RB() : nullptr;
             if (!body) return "no player's car";
             glm::vec3 p(std::stof(words[0]), std::stof(words[1]), std::stof(words[2]));

@@ -29,7 +29,7 @@ protected:
         engine::RegisterEngineTypes();
         Tovr::RegisterVehicleTypes();
         Tovr::RegisterControlTypes();
-        engine::Resources::SetRoots({SKARVEL_CONTENT_DIR});
+        engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
         engine::World::SetCurrent(&world);
         ground = std::make_unique<Tovr::ProvingGround>(world);
     }

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "DriverFixture.h"
+#include "control/camera/CameraController.h"
+#include "control/rig/PlayerController.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/physics/PhysicsSystem.h"
+#include "engine/scene/physics/Rigidbody.h"
+#include "engine/scene/render/Camera.h"
+#include "framework/Register.h"
+
+namespace {
+
+using namespace Tovr;
+
+// Holds a steady speed on a straight: throttle from a simple speed loop.
+class Cruise : public CarControlValues {
+public:
+    CarController* car = nullptr;
+    float metresPerSecond = 22.0f;
+    void Update() {
+        if (!car) return;
+        const float error = metresPerSecond - car->CurrentSpeed;
+        acceleration = std::clamp(error * 0.5f, 0.0f, 1.0f);
+        brakeReverse = std::clamp(-error * 0.5f, 0.0f, 1.0f);
+    }
+};
+
+// The player rig on a car, run frame by frame as the game loop does: physics
+// steps of 0.02 s as game time accrues, poses interpolated in between.
+class ChaseCameraTest : public DriverFixture {
+protected:
+    void SetUp() override {
+        DriverFixture::SetUp();
+        RegisterFrameworkTypes();
+        car = Spawn(CatalogueCars().front(), {0, 0.2f, -400});
+        rig = engine::Resources::Instantiate("Player/PlayerRig");
+        ASSERT_NE(rig, nullptr);
+        camera = rig->GetComponentInChildren<CameraController>();
+        ASSERT_NE(camera, nullptr);
+        rig->GetComponent<PlayerController>()->Initialize(car);
+    }
+    void Frame(float dt) {
+        using engine::Time;
+        Time::frameCount++;
+        Time::deltaTime = Time::unscaledDeltaTime = dt;
+        Time::time += dt;
+        accumulator += dt;
+        while (accumulator >= Time::kFixedDeltaTime) {
+            cruise.Update();
+            Time::inFixedStep = true;
+            Time::deltaTime = Time::kFixedDeltaTime;
+            world.FixedStep();
+            Time::fixedTime += Time::kFixedDeltaTime;
+            accumulator -= Time::kFixedDeltaTime;
+        }
+        Time::inFixedStep = false;
+        Time::deltaTime = dt;
+        Time::interpolation = accumulator / Time::kFixedDeltaTime;
+        engine::PhysicsSystem::Get()->AfterPhysics();
+        world.Update();
+        world.LateUpdate();
+        world.EndFrame();
+    }
+    static glm::vec2 OnScreen(glm::vec3 point) {
+        glm::vec2 screen{0};
+        engine::Camera::Main()->WorldToScreen(point, 1280, 720, screen);
+        return screen;
+    }
+    glm::vec2 CarOnScreen() {
+        return OnScreen(car->GetTransform().TransformPoint(car->Bounds.center));
+    }
+
+    CarController* car = nullptr;
+    engine::Object* rig = nullptr;
+    CameraController* camera = nullptr;
+    Cruise cruise;
+    float accumulator = 0;
+};
+
+TEST_F(ChaseCameraTest, CarHoldsStillOnScreenAtSteadySpeedAtEveryFrameRate) {
+    cruise.car = car;
+    car->CarControl = &cruise;
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        const float dt = 1.0f / fps;
+        for (int i = 0; i < int(8 * fps); ++i)
+            Frame(dt);  // up to speed, the view settled
+        // A post beside the road ahead: it must sweep past smoothly, not in steps.
+        // Smooth motion has a third difference near 0; a stepped one does not.
+        const glm::vec3 post = car->GetTransform().Position() + glm::vec3(12, 0, 60);
+        glm::vec2 before = CarOnScreen(), now = before;
+        glm::vec2 p0 = OnScreen(post), p1 = p0, p2 = p0;
+        int frames = 0;
+        float worst = 0, drift = 0, postWorst = 0;
+        const glm::vec2 start = now;
+        for (int i = 0; i < int(1.5f * fps); ++i) {
+            Frame(dt);
+            const glm::vec2 next = CarOnScreen(), p3 = OnScreen(post);
+            worst = std::max(worst, glm::length(next - 2.0f * now + before));
+            if (++frames > 3)
+                postWorst = std::max(postWorst, glm::length(p3 - 3.0f * p2 + 3.0f * p1 - p0));
+            drift = std::max(drift, glm::length(next - start));
+            before = now, now = next, p0 = p1, p1 = p2, p2 = p3;
+        }
+        std::printf(
+            "%3.0f fps at %.0f km/h: frame-to-frame jerk on screen (1280x720) of the car "
+            "%.3f px, of a roadside post %.3f px; the car drifts %.2f px in 1.5 s\n",
+            fps, car->CurrentSpeed * 3.6f, worst, postWorst, drift);
+        EXPECT_LT(worst, 0.5f) << fps;
+        EXPECT_LT(postWorst, 0.5f) << fps;
+        EXPECT_LT(drift, 4.0f) << fps;
+    }
+}
+
+TEST_F(ChaseCameraTest, PresetsCycleAreStoredAndAStoredIndexBeyondTheListIsTheFirst) {
+    for (int i = 0; i < 10; ++i)
+        Frame(1.0f / 60);
+    EXPECT_EQ(camera->ActivePresetIndex(), 0);
+    camera->SetNextCamera();
+    EXPECT_EQ(camera->ActivePresetIndex(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraIndex0", -1), 1);
+    camera->SetNextCamera();
+    camera->SetNextCamera();  // the cockpit: this car has no cabin point, so on to the first
+    EXPECT_EQ(camera->ActivePresetIndex(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraIndex0", -1), 0);
+
+    // A later drive with a stored choice the list no longer has.
+    engine::PlayerPrefs::SetInt("CameraIndex0", 9);
+    world.DestroyImmediate(rig);
+    rig = engine::Resources::Instantiate("Player/PlayerRig");
+    rig->GetComponent<PlayerController>()->Initialize(car);
+    camera = rig->GetComponentInChildren<CameraController>();
+    for (int i = 0; i < 10; ++i)
+        Frame(1.0f / 60);
+    EXPECT_EQ(camera->ActivePresetIndex(), 0);
+}
+
+TEST_F(ChaseCameraTest, ViewFollowsTheSlideAndLooksBackInReverse) {
+    struct Case {
+        float slide;  // degrees between heading and velocity
+        float yaw;
+    };
+    for (int i = 0; i < 60; ++i)
+        Frame(1.0f / 60);  // standing on its wheels
+    for (const Case& c : {Case{30, 15}, Case{135, 101.25f}, Case{-30, -15}}) {
+        car->CarControl = nullptr;
+        const glm::quat heading = car->GetTransform().Rotation();
+        const glm::vec3 along =
+            heading * engine::QuatFromEuler({0, c.slide, 0}) * glm::vec3(0, 0, 1);
+        car->RB()->SetVelocity(along * 15.0f);
+        Frame(0.02f);
+        EXPECT_NEAR(camera->YawTarget(), c.yaw, 1.5f) << c.slide;
+    }
+}
+
+}  // namespace
