@@ -65,19 +65,26 @@ struct Renderer::Flare {
     float size;
 };
 
-// A multisampled colour and depth target that is resolved into the default framebuffer.
+// A multisampled colour and depth target, resolved through a single-sampled
+// colour buffer of the same format: a multisampled blit must not change format,
+// and the default framebuffer's format is the driver's choice (often no alpha).
 struct Renderer::MultisampleTarget {
     GLuint framebuffer = 0, colour = 0, depth = 0;
+    GLuint resolveFramebuffer = 0, resolveColour = 0;
     int width = 0, height = 0, samples = 0;
+    bool broken = false;  // the driver refused the resolve once: draw without it
 
     ~MultisampleTarget() { Release(); }
     void Release() {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (colour) glDeleteRenderbuffers(1, &colour);
         if (depth) glDeleteRenderbuffers(1, &depth);
-        framebuffer = colour = depth = 0;
+        if (resolveFramebuffer) glDeleteFramebuffers(1, &resolveFramebuffer);
+        if (resolveColour) glDeleteRenderbuffers(1, &resolveColour);
+        framebuffer = colour = depth = resolveFramebuffer = resolveColour = 0;
     }
     bool Ensure(int w, int h, int s) {
+        if (broken) return false;
         if (framebuffer && w == width && h == height && s == samples) return true;
         Release();
         width = w, height = h, samples = s;
@@ -93,9 +100,32 @@ struct Renderer::MultisampleTarget {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   depth);
         bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glGenRenderbuffers(1, &resolveColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenFramebuffers(1, &resolveFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  resolveColour);
+        ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!ok) Release();
         return ok;
+    }
+    // Multisampled to single-sampled at the same format, then on to the screen.
+    bool Resolve() {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return glGetError() == GL_NO_ERROR;
     }
 };
 
@@ -562,11 +592,11 @@ void Renderer::BindTarget() {
 
 void Renderer::ResolveTarget() {
     if (quality_.msaaSamples <= 1 || !multisample_->framebuffer) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!multisample_->Resolve()) {
+        LogWarning("[Renderer] this driver cannot resolve multisampling; drawing without it");
+        multisample_->Release();
+        multisample_->broken = true;
+    }
 }
 
 void Renderer::Finish() const {

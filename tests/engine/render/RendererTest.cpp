@@ -64,6 +64,15 @@ TEST_F(RendererTest, LitSceneHasSkyLightAndShadow) {
     EXPECT_EQ(stats.shadowCasters, 2);
 }
 
+// Multisampling resolves onto the screen whatever the screen's own format is.
+TEST_F(RendererTest, MultisampledFrameReachesTheScreen) {
+    renderer->SetQuality({.shadowMapSize = 1024, .msaaSamples = 4});
+    Image shot = DrawBoxScene(*renderer, MakeView());
+    const glm::vec4 sky = shot.Mean(0, 0, kWidth, 4);
+    EXPECT_GT(sky.b, 0.3f) << "the sky is drawn";
+    EXPECT_GT(sky.b, sky.r);
+}
+
 TEST_F(RendererTest, WithoutShadowMapTheShadowIsGone) {
     const RenderView view = MakeView();
     const glm::vec3 sun = glm::normalize(kSunFromLeft);
