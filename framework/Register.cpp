@@ -13,6 +13,7 @@
 #include "framework/routines/CoroutineContainer.h"
 #include "framework/routines/ServiceHost.h"
 #include "framework/settings/VolumeComponents.h"
+#include "framework/settings/quality/MaterialReplacer.h"
 #include "framework/settings/quality/SetupCameraQuality.h"
 #include "framework/settings/quality/SetupGameObjectQualityEffects.h"
 #include "framework/tween/Tweens.h"
@@ -52,6 +53,10 @@ void RegisterFrameworkTypes() {
         "OptionSettings.Quality.SetupCameraQuality");
     TypeRegistry::RegisterComponent<Quality::SetupGameObjectQualityEffects>(
         "OptionSettings.Quality.SetupGameObjectQualityEffects");
+    TypeRegistry::RegisterComponent<Quality::MaterialReplacer>(
+        "OptionSettings.Quality.MaterialReplacer");
+    TypeRegistry::RegisterAsset<Quality::SetupMaterialReplace>(
+        "OptionSettings.Quality.SetupMaterialReplace");
     TypeRegistry::RegisterComponent<Audio::AudioManager>("Audio.AudioManager");
 
     TypeRegistry::RegisterComponent<Tween::mv_TweenCurveAlpha>("ZRTK.Tween.mv_TweenCurveAlpha");

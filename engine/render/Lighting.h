@@ -11,6 +11,7 @@ struct Sun {
     glm::vec3 colour{1.0f, 0.87f, 0.68f};                                  // sRGB
     float intensity = 2.6f;
     bool shadows = true;
+    float shadowResolution = 1.0f;  // share of the quality's shadow map size
 };
 
 /// Sky gradient, ambient light and haze; colours are sRGB.

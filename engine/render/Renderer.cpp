@@ -22,6 +22,7 @@ constexpr int kTextureUnitMaterial = 0;
 constexpr int kTextureUnitShadow = 1;
 constexpr int kMaxLights = 4;             // matches the lit shader's array size
 constexpr float kShadowEdgeFade = 0.08f;  // fraction of the shadow box
+constexpr float kMinRenderScale = 0.1f;   // of the target's width and height
 
 // Display colours are taken as gamma 2, which the shaders undo with a square root.
 glm::vec3 Linear(const glm::vec3& srgb) {
@@ -112,8 +113,9 @@ struct Renderer::MultisampleTarget {
         if (!ok) Release();
         return ok;
     }
-    // Multisampled to single-sampled at the same format, then on to the screen.
-    bool Resolve() {
+    // Multisampled to single-sampled at the same format, then on to the screen,
+    // stretched to its size when the scene was drawn smaller.
+    bool Resolve(int screenWidth, int screenHeight) {
         while (glGetError() != GL_NO_ERROR) {
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -122,10 +124,46 @@ struct Renderer::MultisampleTarget {
                           GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        const bool stretched = screenWidth != width || screenHeight != height;
+        glBlitFramebuffer(0, 0, width, height, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT,
+                          stretched ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return glGetError() == GL_NO_ERROR;
+    }
+};
+
+// A plain colour and depth target for a scene drawn at a reduced render
+// scale, stretched over the default framebuffer when the frame ends.
+struct Renderer::ScaledTarget {
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    int width = 0, height = 0;
+
+    ~ScaledTarget() { Release(); }
+    void Release() {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (colour) glDeleteRenderbuffers(1, &colour);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        framebuffer = colour = depth = 0;
+    }
+    bool Ensure(int w, int h) {
+        if (framebuffer && w == width && h == height) return true;
+        Release();
+        width = w, height = h;
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depth);
+        bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) Release();
+        return ok;
     }
 };
 
@@ -159,6 +197,7 @@ bool Renderer::Build() {
     white_ = std::make_unique<Texture>(white, TextureOptions{.mipmaps = false});
     shadowMap_ = std::make_unique<ShadowMap>();
     multisample_ = std::make_unique<MultisampleTarget>();
+    scaled_ = std::make_unique<ScaledTarget>();
     effects_ = std::make_unique<EffectBatch>();
     if (!effects_->Build()) return false;
     glGenBuffers(1, &instanceBuffer_);
@@ -168,8 +207,12 @@ bool Renderer::Build() {
 
 void Renderer::BeginFrame(const RenderView& view, int width, int height) {
     view_ = view;
-    width_ = width;
-    height_ = height;
+    targetWidth_ = width;
+    targetHeight_ = height;
+    width_ = std::max(1, static_cast<int>(width * renderScale_));
+    height_ = std::max(1, static_cast<int>(height * renderScale_));
+    // A driver that refuses the smaller target gets the full-size picture.
+    if (Scaled() && !scaled_->Ensure(width_, height_)) width_ = width, height_ = height;
     stats_ = {};
     items_.clear();
     lights_.clear();
@@ -285,7 +328,8 @@ void Renderer::CullItems(const RenderView& view) {
 void Renderer::RenderShadows(const RenderView& view) {
     shadowsThisFrame_ = environment_.sun.shadows && quality_.shadowMapSize > 0;
     if (!shadowsThisFrame_) return;
-    shadowMap_->SetSize(quality_.shadowMapSize);
+    const float share = glm::clamp(environment_.sun.shadowResolution, 0.125f, 1.0f);
+    shadowMap_->SetSize(std::max(1, static_cast<int>(quality_.shadowMapSize * share)));
     shadowMap_->Fit(view, environment_.sun.direction, quality_.shadowDistance);
 
     casters_.clear();
@@ -581,22 +625,40 @@ void Renderer::RenderFlares(const RenderView& view) {
     if (!flares_.empty()) stats_.drawCalls += effects_->RenderFlares(view, *white_, stats_);
 }
 
+int Renderer::ShadowMapSize() const {
+    return shadowsThisFrame_ ? shadowMap_->Size() : 0;
+}
+
+void Renderer::SetRenderScale(float scale) {
+    renderScale_ = glm::clamp(scale, kMinRenderScale, 1.0f);
+}
+
 void Renderer::BindTarget() {
     const int samples = glm::min(quality_.msaaSamples, 4);
-    if (samples > 1 && multisample_->Ensure(width_, height_, samples)) {
+    multisampled_ = samples > 1 && multisample_->Ensure(width_, height_, samples);
+    if (multisampled_) {
         glBindFramebuffer(GL_FRAMEBUFFER, multisample_->framebuffer);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, Scaled() ? scaled_->framebuffer : 0);
     }
 }
 
+// A picture drawn smaller than the target is stretched, filtered, over it.
 void Renderer::ResolveTarget() {
-    if (quality_.msaaSamples <= 1 || !multisample_->framebuffer) return;
-    if (!multisample_->Resolve()) {
-        LogWarning("[Renderer] this driver cannot resolve multisampling; drawing without it");
-        multisample_->Release();
-        multisample_->broken = true;
+    if (multisampled_) {
+        if (!multisample_->Resolve(targetWidth_, targetHeight_)) {
+            LogWarning("[Renderer] this driver cannot resolve multisampling; drawing without it");
+            multisample_->Release();
+            multisample_->broken = true;
+        }
+    } else if (Scaled()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, targetWidth_, targetHeight_,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, targetWidth_, targetHeight_);
 }
 
 void Renderer::Finish() const {
@@ -605,7 +667,7 @@ void Renderer::Finish() const {
 
 Image Renderer::Screenshot() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return ReadFramebuffer(width_, height_);
+    return ReadFramebuffer(targetWidth_, targetHeight_);
 }
 
 }  // namespace engine

@@ -54,10 +54,20 @@ public:
 
     void SetQuality(const QualitySettings& quality) { quality_ = quality; }
     const QualitySettings& Quality() const { return quality_; }
+    /// The share of the target's width and height that the scene is drawn
+    /// at, 0.1 to 1; below 1 the picture is drawn offscreen and upscaled.
+    void SetRenderScale(float scale);
+    float RenderScale() const { return renderScale_; }
+    /// The size the last frame's scene was drawn at, in pixels.
+    int RenderWidth() const { return width_; }
+    int RenderHeight() const { return height_; }
+    /// Texels a side of the sun's shadow map in the last frame; 0 without shadows.
+    int ShadowMapSize() const;
     Environment& GetEnvironment() { return environment_; }
     void SetEnvironment(const Environment& environment) { environment_ = environment; }
 
-    /// Starts a frame drawn from `view` into a target of this size in pixels.
+    /// Starts a frame drawn from `view` into a target of this size in pixels
+    /// (the scene itself at that size times the render scale).
     void BeginFrame(const RenderView& view, int width, int height);
 
     void Draw(Mesh& mesh, const Material& material, const glm::mat4& model,
@@ -94,6 +104,7 @@ private:
     struct DrawItem;
     struct Flare;
     struct MultisampleTarget;
+    struct ScaledTarget;
     Renderer();
 
     bool Build();
@@ -112,17 +123,22 @@ private:
     void SetFrameUniforms(const RenderView& view);
     void BindTarget();
     void ResolveTarget();
+    bool Scaled() const { return width_ != targetWidth_ || height_ != targetHeight_; }
 
     QualitySettings quality_;
     Environment environment_;
     RenderView view_;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;              // the scene's drawn size
+    int targetWidth_ = 0, targetHeight_ = 0;  // the framebuffer's
+    float renderScale_ = 1.0f;
+    bool multisampled_ = false;  // this frame is drawn into the multisampled target
     RenderStats stats_;
 
     std::unique_ptr<Programs> programs_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<EffectBatch> effects_;
     std::unique_ptr<MultisampleTarget> multisample_;
+    std::unique_ptr<ScaledTarget> scaled_;  // single-sampled, at the drawn size
     std::unique_ptr<Texture> white_;
     uint32_t instanceBuffer_ = 0;
     uint32_t emptyVertexArray_ = 0;

@@ -68,9 +68,13 @@ ScreenOrientation Device::Orientation() {
                                            : ScreenOrientation::Portrait;
 }
 
+// The window keeps its size; the world is drawn at the share of it that the
+// new width makes, and stretched over it. The UI stays at the screen's size.
 void Device::SetResolution(int width, int height, bool /*fullScreen*/) {
     State().resolutionWidth = width;
     State().resolutionHeight = height;
+    if (engine::RenderSystem* render = engine::RenderSystem::Get(); render && ScreenWidth() > 0)
+        render->SetRenderScale(static_cast<float>(width) / static_cast<float>(ScreenWidth()));
     ResolutionEvent().Raise(width, height);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Screen.h"
 #include "framework/localization/mv_Localization.h"
 #include "framework/settings/SettingsController.h"
+#include "framework/settings/quality/MaterialReplacer.h"
 #include "framework/settings/quality/QualityEffectsController.h"
 #include "framework/settings/quality/SetupCameraQuality.h"
 #include "framework/settings/quality/SetupGameObjectQualityEffects.h"
@@ -138,6 +139,26 @@ TEST_F(SettingsTest, QualityComponentsFollowTheLevel) {
               SetupGameObjectQualityEffects::ShadowResolution::Medium);
     SettingsController::SettingQuality().SetValue(3);
     EXPECT_FALSE(lamp->ActiveSelf());
+}
+
+// Every object drawn with a set's original material shows that set's version
+// for the level; the other sets' levels follow along.
+TEST_F(SettingsTest, MaterialReplacerSwapsTheSharedMaterialsByLevel) {
+    using namespace OptionSettings::Quality;
+    auto setup = std::make_shared<SetupMaterialReplace>();
+    GlobalMaterialSet set;
+    set.Original.colour = {0.5f, 0.5f, 0.5f, 1};
+    for (int level = 0; level < 4; ++level)
+        set.Materials[size_t(level)].gloss = 0.1f * float(level + 1);
+    setup->MaterialSets.push_back(set);
+    engine::Object* stage = world->CreateObject("Stage");
+    stage->AddComponent<MaterialReplacer>()->_setups.push_back(setup);
+    const engine::MaterialPtr shared = set.Original.Shared();
+    SettingsController::SettingQuality().SetValue(2);
+    EXPECT_FLOAT_EQ(shared->gloss, 0.3f);
+    SettingsController::SettingQuality().SetValue(0);
+    EXPECT_FLOAT_EQ(shared->gloss, 0.1f);
+    EXPECT_EQ(set.Original.Shared(), shared) << "changed in place, for every user";
 }
 
 // The first half of the restart test: run in a child process that sets the

@@ -15,9 +15,10 @@ public:
     Kind Type = Kind::Point;
     Color Colour = Color::White();
     float Intensity = 1.0f;
-    float Range = 10.0f;      // metres
-    float SpotAngle = 60.0f;  // full cone, degrees
-    bool Shadows = true;      // the sun only
+    float Range = 10.0f;            // metres
+    float SpotAngle = 60.0f;        // full cone, degrees
+    bool Shadows = true;            // the sun only
+    float ShadowResolution = 1.0f;  // the sun's shadow map, as a share of the quality's size
 
     void Fields(FieldList& field) override {
         field("Type", Type);
@@ -26,6 +27,7 @@ public:
         field("Range", Range);
         field("SpotAngle", SpotAngle);
         field("Shadows", Shadows);
+        field("ShadowResolution", ShadowResolution);
     }
 };
 

@@ -24,6 +24,7 @@ void SubmitLights(World& world, Renderer& renderer) {
             environment.sun.colour = colour;
             environment.sun.intensity = light->Intensity;
             environment.sun.shadows = light->Shadows;
+            environment.sun.shadowResolution = light->ShadowResolution;
             continue;
         }
         LocalLight local;
@@ -71,6 +72,11 @@ void RenderSystem::SetQuality(const QualitySettings& quality) {
     if (renderer_) renderer_->SetQuality(quality);
 }
 
+void RenderSystem::SetRenderScale(float scale) {
+    renderScale_ = scale;
+    if (renderer_) renderer_->SetRenderScale(scale);
+}
+
 int RenderSystem::AddSubmitter(Submitter submit) {
     submitters_.emplace_back(nextSubmitter_, std::move(submit));
     return nextSubmitter_++;
@@ -90,6 +96,7 @@ void RenderSystem::Draw(int width, int height) {
             return;
         }
         renderer_->SetQuality(quality_);
+        renderer_->SetRenderScale(renderScale_);
     }
     World& world = runtime_.GetWorld();
     Camera* camera = Camera::Main();

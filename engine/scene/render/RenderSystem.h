@@ -29,6 +29,9 @@ public:
     Renderer* GetRenderer() { return renderer_.get(); }
     void SetQuality(const QualitySettings& quality);
     const QualitySettings& Quality() const { return quality_; }
+    /// The share of the screen's width and height the world is drawn at (0.1 to 1).
+    void SetRenderScale(float scale);
+    float RenderScale() const { return renderScale_; }
 
     /// Extra submissions (particles, trails, flares) run inside each frame.
     using Submitter = std::function<void(Renderer&)>;
@@ -44,6 +47,7 @@ private:
     Runtime& runtime_;
     std::unique_ptr<Renderer> renderer_;
     QualitySettings quality_;
+    float renderScale_ = 1.0f;
     bool failed_ = false;
     std::vector<std::pair<int, Submitter>> submitters_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;

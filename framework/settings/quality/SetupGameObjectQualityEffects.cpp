@@ -28,7 +28,11 @@ void SetupGameObjectQualityEffects::SetupLight() {
     }
     const bool lowest = QualityEffectsController::CurrentQualityLevel() == workQuality;
     appliedShadowResolution = lowest ? ShadowResolution::Low : ShadowResolution::Medium;
-    if (auto* light = GetObject().GetComponent<engine::Light>()) light->Shadows = true;
+    if (auto* light = GetObject().GetComponent<engine::Light>()) {
+        light->Shadows = true;
+        light->ShadowResolution =
+            appliedShadowResolution == ShadowResolution::Low ? kLowShadowShare : 1.0f;
+    }
 }
 
 }  // namespace OptionSettings::Quality

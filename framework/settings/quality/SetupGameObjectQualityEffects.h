@@ -12,6 +12,8 @@ class SetupGameObjectQualityEffects : public SetupQualityEffectBase {
 public:
     enum class Type { ActivateGameObject = 0, LightShadows = 1 };
     enum class ShadowResolution { Low = 0, Medium = 1 };
+    /// A light's low shadow resolution halves its shadow map; medium keeps the quality's size.
+    static constexpr float kLowShadowShare = 0.5f;
 
     Type type = Type::ActivateGameObject;
     QualityEffectsController::QualityLevel workQuality =

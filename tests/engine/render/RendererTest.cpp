@@ -85,6 +85,40 @@ TEST_F(RendererTest, WithoutShadowMapTheShadowIsGone) {
     EXPECT_EQ(renderer->Stats().shadowCasters, 0);
 }
 
+// Below full render scale the scene is drawn smaller and stretched over the
+// whole target: the box stays where it was, the picture gets softer, and
+// multisampling still resolves into it. The sun's share shrinks its map.
+TEST_F(RendererTest, RenderScaleDrawsSmallerAndStretchesOverTheTarget) {
+    const RenderView view = MakeView();
+    const Image full = DrawBoxScene(*renderer, view);
+    EXPECT_EQ(renderer->RenderWidth(), kWidth);
+    EXPECT_EQ(renderer->ShadowMapSize(), 1024);
+    const glm::ivec2 box = PixelOf(view, {0, 2, -1});
+    for (int samples : {0, 4}) {
+        renderer->SetQuality({.msaaSamples = samples});
+        renderer->SetRenderScale(0.25f);
+        const Image quarter = DrawBoxScene(*renderer, view);
+        EXPECT_EQ(renderer->RenderWidth(), kWidth / 4);
+        EXPECT_EQ(renderer->RenderHeight(), kHeight / 4);
+        ASSERT_EQ(quarter.width, kWidth);
+        ASSERT_EQ(quarter.height, kHeight);
+        const glm::vec4 paint = quarter.Mean(box.x - 1, box.y - 1, 3, 3);
+        EXPECT_GT(paint.r, paint.b + 0.2f) << "the box is still where it stands, " << samples;
+        const glm::vec4 corner = quarter.Mean(kWidth - 4, kHeight - 4, 4, 4);
+        EXPECT_GT(Brightness(corner), 0.15f) << "the far corner is drawn too";
+        long long difference = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                difference += std::abs(int(full.At(x, y).r) - int(quarter.At(x, y).r));
+        EXPECT_GT(difference, kWidth * kHeight / 4) << "a quarter-size picture is softer";
+    }
+    renderer->SetRenderScale(1.0f);
+    renderer->GetEnvironment().sun.shadowResolution = 0.5f;
+    DrawBoxScene(*renderer, view);
+    EXPECT_EQ(renderer->RenderWidth(), kWidth);
+    EXPECT_EQ(renderer->ShadowMapSize(), 512);
+}
+
 // Many draws of one mesh and material collapse into one instanced draw, and
 // what lies behind the camera or beyond its layer's distance is culled.
 TEST_F(RendererTest, InstancesAndCulling) {
