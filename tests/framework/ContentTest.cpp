@@ -29,9 +29,35 @@ std::string ReadFile(const fs::path& file) {
 
 // Fields whose text values are localization keys.
 bool IsKeyField(const std::string& name) {
-    static const std::set<std::string> kFields = {"StringID",  "StringIDs",      "_text", "textKey",
-                                                  "headerKey", "descriptionKey", "yesKey"};
+    static const std::set<std::string> kFields = {"StringID", "StringIDs",       "_text",
+                                                  "textKey",  "headerKey",       "descriptionKey",
+                                                  "yesKey",   "LocalizationKey", "infoDescription"};
     return kFields.contains(name);
+}
+
+// The keys that code names: literals handed to a lookup, the constants handed
+// to one, and text constants named as keys ("exitGame_header", "ui.hud.kmh";
+// store keys such as "Soft" or "TEDK" have neither a dot nor an underscore).
+void CollectCodeKeys(const std::map<std::string, std::string>& files,
+                     std::map<std::string, std::string>& keys) {
+    static const std::regex kLiteral(R"(GetLocalizedText\(\s*"([^"]+)\")");
+    static const std::regex kNamed(R"(GetLocalizedText\(\s*(?:\w+::)*([A-Z][A-Z0-9_]+)\s*\))");
+    static const std::regex kConstant(R"re(\b([A-Z][A-Z0-9_]*)\s*(?:=|\{)\s*"([^"]+)")re");
+    std::set<std::string> named;
+    for (const auto& [where, code] : files) {
+        for (std::sregex_iterator it(code.begin(), code.end(), kLiteral), end; it != end; ++it)
+            keys.emplace((*it)[1].str(), where);
+        for (std::sregex_iterator it(code.begin(), code.end(), kNamed), end; it != end; ++it)
+            named.insert((*it)[1].str());
+    }
+    for (const auto& [where, code] : files) {
+        for (std::sregex_iterator it(code.begin(), code.end(), kConstant), end; it != end; ++it) {
+            const std::string name = (*it)[1].str(), value = (*it)[2].str();
+            const bool keyName =
+                name.ends_with("_KEY") && value.find_first_of("._") != std::string::npos;
+            if (keyName || named.contains(name)) keys.emplace(value, where + " " + name);
+        }
+    }
 }
 
 void CollectKeys(const engine::Json& node, const std::string& field, const fs::path& file,
@@ -63,18 +89,16 @@ TEST_F(ContentTest, EveryTextKeyInContentAndCodeExistsInEveryLanguage) {
         CollectKeys(engine::Json::parse(ReadFile(entry.path()), nullptr, false), "", entry.path(),
                     used);
     }
-    static const std::regex kCall(R"(GetLocalizedText\(\s*"([^"]+)\")");
+    std::map<std::string, std::string> code;  // where -> text
     for (const char* folder :
          {"framework", "vehicle", "control", "services", "driving", "garage", "startup", "app"}) {
         if (!fs::exists(kRoot / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
             const auto ext = entry.path().extension();
-            if (ext != ".cpp" && ext != ".h") continue;
-            const std::string code = ReadFile(entry.path());
-            for (std::sregex_iterator it(code.begin(), code.end(), kCall), end; it != end; ++it)
-                used.emplace((*it)[1].str(), entry.path().string());
+            if (ext == ".cpp" || ext == ".h") code[entry.path().string()] = ReadFile(entry.path());
         }
     }
+    CollectCodeKeys(code, used);
 
     mv_Localization* localization = mv_Localization::Instance();
     ASSERT_NE(localization, nullptr);
