@@ -3,20 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/hud/MobileUI.h"
+#include "control/rig/PlayerController.h"
 #include "driving/minimap/MiniMap.h"
 #include "driving/race/RaceMember.h"
 #include "driving/race/RaceScene.h"
 #include "driving/stats/MyBehaviour.h"
+#include "driving/ui/windows/PauseWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/audio/SoundSource.h"
+#include "engine/scene/render/Camera.h"
 #include "framework/settings/quality/QualityEffectsController.h"
+#include "framework/utilities/DefineHelper.h"
 #include "framework/utilities/PrefabLoader.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/catalogue/CarStorageNew.h"
+#include "vehicle/settings/B.h"
 
 namespace Tovr {
 
@@ -44,6 +51,7 @@ void GameController::Fields(engine::FieldList& field) {
 
 void GameController::Start() {
     if (_timeScaleText) _timeScaleText->SetActive(false);
+    if (DefineHelper::IsMobile()) ConnectDeveloperButtons(true);
     // The scene's cameras and effects take the current quality level.
     OptionSettings::Quality::QualityEffectsController::UpdateSceneQuality();
     std::erase_if(_allCars, [](const auto& car) { return !car; });
@@ -82,12 +90,80 @@ void GameController::Start() {
         marker->IconColor = engine::Color{1.0f, 0.78f, 0.2f, 1.0f};
         marker->scale = 1.2f;
     }
+    UpdateSelectedCars();
     onMyCarSpawn.Raise(*car);
 }
 
+PlayerController* GameController::UpdateSelectedCar(PlayerController* player, CarController* car) {
+    if (player && player->Car() != car) {
+        GetWorld().Destroy(&player->GetObject());
+        player = nullptr;
+    }
+    if (!player) {
+        const ResourcesSettings& resources = B::ResourcesSettings();
+        const std::string& path = DefineHelper::IsMobile() ? resources.MobilePlayerController
+                                                           : resources.PlayerController;
+        engine::Object* rig = engine::Resources::Instantiate(path);
+        player = rig ? rig->GetComponent<PlayerController>() : nullptr;
+        if (!player) {
+            engine::LogError("[GameController::UpdateSelectedCar] No player rig at {}", path);
+            return nullptr;
+        }
+    }
+    engine::Object* rig = &player->GetObject();
+    if (player->Initialize(car)) {
+        const std::string& name = car->GetObject().name;
+        rig->name = "PlayerController_" + name;
+        engine::Log("Player for {} is initialized", name);
+    }
+    // The rig's camera is the one that draws; the scene's own cameras step aside.
+    auto inRig = [rig](const engine::Object* o) {
+        for (; o; o = o->Parent())
+            if (o == rig) return true;
+        return false;
+    };
+    for (engine::Camera* camera : GetWorld().FindObjectsOfType<engine::Camera>())
+        if (!inRig(&camera->GetObject())) camera->GetObject().SetActive(false);
+    // The listener follows the player's car.
+    if (car) {
+        auto* listener = car->GetObject().GetComponent<engine::SoundListener>();
+        if (!listener) listener = car->GetObject().AddComponent<engine::SoundListener>();
+        for (engine::SoundListener* other : GetWorld().FindObjectsOfType<engine::SoundListener>())
+            if (other != listener) other->SetEnabled(false);
+        listener->SetEnabled(true);
+    }
+    return player;
+}
+
+void GameController::UpdateSelectedCars() {
+    Player1_ =
+        engine::Handle<PlayerController>(UpdateSelectedCar(Player1_.Get(), PlayerCar1_.Get()));
+}
+
+void GameController::ConnectDeveloperButtons(bool connect) {
+    MobileUI* ui = MobileUI::Instance();
+    if (!ui) return;
+    if (connect) {
+        if (ui->SelectNextCarButton)
+            nextCarClick_ = ui->SelectNextCarButton->onClick.Subscribe([this] { SetNextCar(); });
+        if (ui->RestartSceneButton)
+            restartClick_ = ui->RestartSceneButton->onClick.Subscribe([this] { RestartScene(); });
+        return;
+    }
+    if (ui->SelectNextCarButton && nextCarClick_)
+        ui->SelectNextCarButton->onClick.Unsubscribe(nextCarClick_);
+    if (ui->RestartSceneButton && restartClick_)
+        ui->RestartSceneButton->onClick.Unsubscribe(restartClick_);
+    nextCarClick_ = restartClick_ = {};
+}
+
+void GameController::OnDestroy() {
+    if (DefineHelper::IsMobile()) ConnectDeveloperButtons(false);
+}
+
 void GameController::OnApplicationPause(bool paused) {
-    // Open end: coming back to the game opens the pause window once it exists.
-    (void)paused;
+    // Coming back to the game opens the pause window; going away does nothing.
+    if (!paused) PauseWindow::Show();
 }
 
 void GameController::PauseGame(bool state) {
@@ -102,11 +178,15 @@ void GameController::ExitGame() {
 
 void GameController::SetNextCar() {
     if (_allCars.empty()) return;
+    if (CarController* current = PlayerCar1_.Get())
+        if (auto* listener = current->GetObject().GetComponent<engine::SoundListener>())
+            listener->SetEnabled(false);
     size_t index = 0;
     for (size_t i = 0; i < _allCars.size(); ++i)
         if (_allCars[i].Get() == PlayerCar1_.Get()) index = i + 1;
     if (!PlayerCar1_) index = 1;
     PlayerCar1_ = _allCars[index % _allCars.size()];
+    UpdateSelectedCars();
 }
 
 void GameController::RestartScene() {

@@ -19,6 +19,8 @@ struct CarData;
 namespace Tovr {
 
 class CarController;
+class InitializePlayer;
+class PlayerController;
 class VehicleController;
 
 class GameController : public Singleton<GameController> {
@@ -38,6 +40,8 @@ public:
     void Fields(engine::FieldList& field) override;
 
     CarController* PlayerCar1() const { return PlayerCar1_.Get(); }
+    /// The rig that drives the player's car: input, chase camera and HUD.
+    PlayerController* Player1() const { return Player1_.Get(); }
     CarController* PlayerCar2() const { return nullptr; }
     engine::Object* CheckPointManager() const { return _checkPointManager.Get(); }
     engine::Object* CheckPointGUIController() const { return _checkPointGUIController.Get(); }
@@ -46,6 +50,10 @@ public:
 
     static void PauseGame(bool state);
     static void ExitGame();
+    /// The rig that drives `car`: the old one when it already does, else a new
+    /// one from the rig template, bound to `car`.
+    PlayerController* UpdateSelectedCar(PlayerController* player, CarController* car);
+    void UpdateSelectedCars();
     void SetNextCar();
     void RestartScene();
     void ChangeTimeScale(float delta);
@@ -53,8 +61,12 @@ public:
 private:
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    void ConnectDeveloperButtons(bool connect);
 
     engine::Handle<CarController> PlayerCar1_;
+    engine::Handle<PlayerController> Player1_;
+    engine::Connection nextCarClick_{}, restartClick_{};
     std::vector<engine::Handle<VehicleController>> _allVehicles;
     std::string _myCarPrefab;
     const CarDataNew::CarData* _carData = nullptr;

@@ -247,9 +247,11 @@ camera_rig = node("CameraRig", [
      "_distanceRaycaster": ref("CameraRig"), "_boostOffset": 1.25,
      "_boostForwardTransitionTimeCoeff": 1.0, "_boostBackTransitionTimeCoeff": 2.0},
     {"type": "Tovr.CameraDistanceRaycaster", "_target": ref("CameraRig/Yaw/Pitch/View/Shake/Camera"),
-     "_startRaycastPoint": ref("CameraRig/Yaw/Pitch"), "_castType": 1, "_spherecastRadius": 0.25,
+     "_startRaycastPoint": ref("CameraRig/Yaw/Pitch/CastPivot"), "_castType": 1, "_spherecastRadius": 0.25,
      "_layerMask": 1 | (1 << 12) | (1 << 13) | (1 << 14) | (1 << 15)},
-], [node("Yaw", [], [node("Pitch", [], markers + [
+# The pull-in casts from a metre above the car's centre, clear of the road
+# that the sphere would otherwise touch at its start.
+], [node("Yaw", [], [node("Pitch", [], markers + [{"name": "CastPivot", "position": [0, 1.0, 0]},
     node("View", [], [node("Shake", [], [
         {"name": "Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "FieldOfView": 62, "NearClip": 0.1, "FarClip": 1400},
