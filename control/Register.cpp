@@ -18,6 +18,7 @@
 #include "control/hud/Tachometer.h"
 #include "control/input/UserInput.h"
 #include "control/menu/DisappearingText.h"
+#include "control/menu/Menu.h"
 #include "control/menu/TargetFrameSwitch.h"
 #include "control/rig/PlayerController.h"
 #include "control/script/ControlHooks.h"
@@ -53,6 +54,7 @@ void RegisterControlTypes() {
     TypeRegistry::RegisterComponent<BoostButton>("BoostButton");
     TypeRegistry::RegisterComponent<DisappearingText>("Tovr.DisappearingText");
     TypeRegistry::RegisterComponent<TargetFrameSwitch>("Tovr.TargetFrameSwitch");
+    TypeRegistry::RegisterComponent<Menu>("Tovr.Menu");
     AddControlScriptHooks();
     TypeRegistry::RegisterComponent<ButtonWithRecharge>("ButtonWithRecharge");
     TypeRegistry::RegisterComponent<MultipleClickButton>("MultipleClickButton");

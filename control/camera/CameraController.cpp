@@ -7,6 +7,7 @@
 #include "control/camera/CameraDistanceRaycaster.h"
 #include "control/hud/MobileUI.h"
 #include "control/input/UserInput.h"
+#include "driving/race/RaceController.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -166,7 +167,7 @@ engine::Routine CameraController::SoftMove() {
     const CameraPreset& preset = ActivePreset();
     const glm::vec3 targetPosition = preset.GetLocalPosition(CarSize());
     const glm::quat targetRotation = preset.GetLocalRotation(CarSize());
-    glm::vec3 position = _localCameraPos;
+    glm::vec3 position = CameraViewTransform->transform.localPosition;
     glm::quat rotation = CameraViewTransform->transform.localRotation;
     while (true) {
         const glm::vec3 gap = position - targetPosition;
@@ -200,6 +201,8 @@ engine::Routine CameraController::Begin() {
     if (VerticalRotation) VerticalRotation->transform.localRotation = glm::quat(1, 0, 0, 0);
     GetTransform().SetRotation(Vehicle()->GetTransform().Rotation());
     Vehicle()->Events().onReset.Subscribe(*this, [this] { OnResetCar(); });
+    Race::RaceController::Events().onPrepare.Subscribe(
+        *this, [this](Race::RaceController&) { OnRacePrepare(); });
     co_await engine::Until{[this] { return !Car() || Car()->CarControl != nullptr; }};
     Connect();
     const int stored =
@@ -223,6 +226,11 @@ void CameraController::Connect() {
 void CameraController::OnResetCar() {
     GetTransform().SetPosition(TargetPoint());
     if (ActivePreset().EnableRotation && !CameraWasRotatedManually()) UpdateActiveCamera(true);
+}
+
+void CameraController::OnRacePrepare() {
+    _timerAfterMouseMove = 1.0f;  // the automatic turning waits a second
+    UpdateActiveCamera(true);
 }
 
 void CameraController::OnDestroy() {

@@ -57,6 +57,7 @@ public:
     void SetNextCamera();
     void SoftMoveCamera();
     void OnResetCar();
+    void OnRacePrepare();
 
     /// The preference key of the chosen preset.
     static constexpr const char* kCameraIndexKey = "CameraIndex";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/hud/CarStateUI.h"
+#include "driving/race/RaceController.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -55,6 +56,13 @@ void Tachometer::Init(CarStateUI& gui, CarController* car) {
             rect->anchoredPosition = {r * std::cos(t), r * std::sin(t)};
         }
     }
+}
+
+void Tachometer::Awake() {
+    auto& events = Race::RaceController::Events();
+    events.onPrepare.Subscribe(*this, [this](Race::RaceController&) { OnRacePrepare(); });
+    events.onStart.Subscribe(*this, [this](Race::RaceController&) { OnRaceStart(); });
+    events.onLeave.Subscribe(*this, [this](Race::RaceController&) { OnRaceStart(); });
 }
 
 void Tachometer::OnRacePrepare() {

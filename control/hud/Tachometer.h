@@ -33,6 +33,8 @@ public:
     void OnRaceStart();
 
 private:
+    void Awake() override;
+
     engine::Handle<CarStateUI> _stateGUI;
     engine::Handle<CarController> _carController;
     float _maxRPM = 8000.0f;

@@ -4,6 +4,7 @@
 
 #include "control/ai/PositioningAIControl.h"
 #include "control/hud/MobileUI.h"
+#include "driving/ui/windows/PauseWindow.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
@@ -14,6 +15,7 @@
 #include "framework/utilities/DefineHelper.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/damage/VehicleDamageController.h"
+#include "vehicle/lighting/CarLighting.h"
 #include "vehicle/reset/Resetter.h"
 
 namespace Tovr {
@@ -60,6 +62,7 @@ bool UserInput::Initialize(VehicleController* vehicle) {
     BaseInitialize(vehicle);
     CarController* car = Car();
     if (!car) return IsInitialized();
+    _lighting = car->GetObject().GetComponent<CarLighting>();
     // A car driven by a route bot stays the bot's.
     if (dynamic_cast<PositioningAIControl*>(car->CarControl)) return IsInitialized();
     car->CarControl = this;
@@ -68,8 +71,20 @@ bool UserInput::Initialize(VehicleController* vehicle) {
 
 void UserInput::Start() {
     MobileUI* ui = MobileUI::Instance();
-    if (!ui || !Car()) return;
-    _listening = true;
+    if (!ui) return;
+    if (_lighting) {
+        if (ui->LightsButton() && ui->LightsButton()->Button()) {
+            ui->LightsButton()->Button()->onClick.Subscribe(*this, [this] {
+                if (_lighting) _lighting->SwitchMainLights();
+            });
+        }
+        if (ui->LeftTurnButton)
+            ui->LeftTurnButton->onClick.Subscribe(*this, [this] { OnLeftTurn(); });
+        if (ui->RightTurnButton)
+            ui->RightTurnButton->onClick.Subscribe(*this, [this] { OnRightTurn(); });
+        if (ui->AlarmButton) ui->AlarmButton->onClick.Subscribe(*this, [this] { OnAlarm(); });
+    }
+    if (!Car()) return;
     if (ui->Reset()) ui->Reset()->onClick.Subscribe(*this, [this](int n) { ResetCar(n); });
     if (ui->RepairButton) ui->RepairButton->onClick.Subscribe(*this, [this] { RepairCar(); });
     // The toggles change their state on their own click first, then these apply it.
@@ -131,12 +146,21 @@ void UserInput::EnableRadio() {
     }
 }
 
-// The car's lamps and indicators have no component yet: these do nothing.
-void UserInput::OnLeftTurn() {}
-void UserInput::OnRightTurn() {}
-void UserInput::OnAlarm() {}
-// No pause window exists in the scene yet.
-void UserInput::OnPauseClicked() {}
+void UserInput::OnLeftTurn() {
+    if (_lighting) _lighting->TurnsEnable(TurnsStates::Left);
+}
+
+void UserInput::OnRightTurn() {
+    if (_lighting) _lighting->TurnsEnable(TurnsStates::Right);
+}
+
+void UserInput::OnAlarm() {
+    if (_lighting) _lighting->TurnsEnable(TurnsStates::Alarm);
+}
+
+void UserInput::OnPauseClicked() {
+    PauseWindow::Show();
+}
 
 bool UserInput::IsPointerOverUIObject(glm::vec2, int64_t pointer) {
     auto* ui = engine::ui::UiSystem::Current();
@@ -221,6 +245,17 @@ void UserInput::ReadCommands() {
     }
     if (input.GetButtonDown("Repair")) RepairCar();
     if (input.GetButtonDown("ChangeView")) OnChangeViewAction.Raise();
+    if (!_lighting) return;
+    if (input.GetButtonDown("SwitchLights")) {
+        // Through the toggle, so that it shows the lamps' state.
+        if (ui && ui->LightsButton())
+            ui->LightsButton()->Click();
+        else
+            _lighting->SwitchMainLights();
+    }
+    if (input.GetButtonDown("LeftTurn")) OnLeftTurn();
+    if (input.GetButtonDown("RightTurn")) OnRightTurn();
+    if (input.GetButtonDown("AlarmTurn")) OnAlarm();
 }
 
 }  // namespace Tovr

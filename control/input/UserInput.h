@@ -12,9 +12,12 @@
 
 #include "control/rig/InitializePlayer.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "vehicle/control/ICarControl.h"
 
 namespace Tovr {
+
+class CarLighting;
 
 class UserInput : public InitializePlayer, public ICarControl {
 public:
@@ -73,7 +76,7 @@ private:
     bool _handBrake = false, _boost = false;
     float _targetHorizontal = 0.0f;
     int64_t _fingerIdRotateCamera = 0;
-    bool _listening = false;
+    engine::Handle<CarLighting> _lighting;
 };
 
 }  // namespace Tovr

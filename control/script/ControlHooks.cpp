@@ -39,6 +39,16 @@ nlohmann::json CarState() {
     if (!car || !car->RB()) return nullptr;
     const engine::Transform& t = car->GetTransform();
     const glm::vec3 p = t.Position();
+    // What the car's driver asks of it now: the player's keys, pad and
+    // fingers, or the autopilot.
+    const ICarControl* control = car->CarControl;
+    nlohmann::json input = nullptr;
+    if (control) {
+        input = {{"throttle", control->Acceleration()},
+                 {"brake", control->BrakeReverse()},
+                 {"steer", control->Horizontal()},
+                 {"handBrake", control->HandBrake()}};
+    }
     return {{"id", CarId(car->GetObject())},
             {"position", {p.x, p.y, p.z}},
             {"yaw", engine::EulerFromQuat(t.Rotation()).y},
@@ -46,7 +56,8 @@ nlohmann::json CarState() {
             {"gear", car->CurrentGear()},
             {"rpm", car->EngineRPM},
             {"grounded", car->VehicleIsGrounded()},
-            {"upright", t.Up().y > kUpright}};
+            {"upright", t.Up().y > kUpright},
+            {"input", input}};
 }
 
 std::optional<std::string> Autopilot(const std::vector<std::string>& words) {

@@ -8,6 +8,7 @@
 #include "control/rig/PlayerController.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/PhysicsSystem.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "engine/scene/render/Camera.h"
@@ -155,6 +156,42 @@ TEST_F(ChaseCameraTest, ViewFollowsTheSlideAndLooksBackInReverse) {
         Frame(0.02f);
         EXPECT_NEAR(camera->YawTarget(), c.yaw, 1.5f) << c.slide;
     }
+}
+
+TEST_F(ChaseCameraTest, BackedAgainstAWallTheCameraStaysOnTheCarsSide) {
+    // A thick wall a few metres behind the car; the car backs into it and
+    // stands there, so the view swings back behind the car, into the wall's way.
+    const float from = car->GetTransform().Position().z;
+    const float face = from - car->Bounds.extents.z - 4.0f;
+    engine::Object* wall = world.CreateObject("Wall");
+    wall->transform.localPosition = {0, 3, face - 1.5f};
+    auto* box = wall->AddComponent<engine::BoxCollider>();
+    box->Size = {24, 6, 3};
+    box->Rebuild();
+    CarControlValues reverse;
+    cruise.car = nullptr;
+    car->CarControl = &reverse;
+    reverse.brakeReverse = 0.6f;
+    float nearest = 1e9f, lowest = 1e9f, pressing = 0;
+    for (int i = 0; i < 10 * 60; ++i) {
+        if (i == 6 * 60) reverse.brakeReverse = 0;  // against the wall: stand still
+        Frame(1.0f / 60);
+        if (i < 6 * 60 && car->CurrentGear() < 0 && car->CurrentSpeed < 0.2f && i > 60)
+            pressing += 1.0f / 60;
+        if (i < 10) continue;  // the rig takes its place behind the car first
+        const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+        if (eye.y < 6) nearest = std::min(nearest, eye.z - face);
+        lowest = std::min(lowest, eye.y);
+    }
+    const float backed = from - car->GetTransform().Position().z;
+    std::printf(
+        "backed against a wall: %.1f m back into it, pressed against it %.1f s, the camera at "
+        "least %.2f m in front of it\n",
+        backed, pressing, nearest);
+    EXPECT_GT(backed, 2.0f);    // the car did reach the wall
+    EXPECT_GT(pressing, 1.0f);  // and pushed against it
+    EXPECT_GT(nearest, 0.1f);   // the near plane stays on this side
+    EXPECT_GT(lowest, 0.0f);
 }
 
 }  // namespace

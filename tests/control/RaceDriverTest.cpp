@@ -46,12 +46,13 @@ TEST_F(RaceDriverTest, LapsTheCircuitTenTimesInEveryCarWithoutAReset) {
         int resets = 0;
         car->Events().onReset.Subscribe([&] { ++resets; });
         RaceAIControl* driver = Drive(*car);
-        float lapStart = 0, best = 1e9f, worst = 0, clock = 0, wide = 0;
+        float lapStart = float(engine::Time::time), best = 1e9f, worst = 0, clock = 0, wide = 0;
+        const float began = lapStart;
         int laps = 0;
         clock = Run(1800, [&] {
             glm::vec3 off = car->GetTransform().Position() - driver->ProgressPoint().Position;
             off.y = 0;
-            if (engine::Time::time > 1) wide = std::max(wide, glm::length(off));
+            if (engine::Time::time > began + 1) wide = std::max(wide, glm::length(off));
             const int done = int(std::floor(driver->ProgressDistance() / path->Length()));
             if (done > laps) {
                 const float now = float(engine::Time::time);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -103,6 +104,9 @@ TEST_F(RoadGraphSceneTest,
     constexpr int kWindow = 60;  // seconds; every vehicle must get somewhere in each
     std::vector<float> windowStart(vehicles.size(), 0);  // travelled when the window began
     std::vector<float> travelled(vehicles.size(), 0), worstWindow(vehicles.size(), 1e9f);
+    // The longest run of steps in which a vehicle moved less than a crawl.
+    constexpr float kStandstill = 0.5f * engine::Time::kFixedDeltaTime;  // 0.5 m/s
+    std::vector<int> still(vehicles.size(), 0), longestStill(vehicles.size(), 0);
     std::vector<glm::vec3> last(vehicles.size());
     for (size_t i = 0; i < vehicles.size(); ++i)
         last[i] = vehicles[i]->GetTransform().Position();
@@ -114,8 +118,11 @@ TEST_F(RoadGraphSceneTest,
         for (size_t i = 0; i < vehicles.size(); ++i) {
             engine::Component* v = vehicles[i];
             const glm::vec3 p = v->GetTransform().Position();
-            travelled[i] += glm::distance(p, last[i]);
+            const float moved = glm::distance(p, last[i]);
+            travelled[i] += moved;
             last[i] = p;
+            still[i] = moved < kStandstill ? still[i] + 1 : 0;
+            longestStill[i] = std::max(longestStill[i], still[i]);
             if (v->GetTransform().Up().y < 0.5f) ++upsets;
             const Status status = Intersection::StatusOf(*v);
             if (before[v] != Status::Stop && status == Status::Stop) {
@@ -136,18 +143,24 @@ TEST_F(RoadGraphSceneTest,
         }
     }
     float leastTravelled = 1e9f, leastWindow = 1e9f;
+    int longest = 0;
     for (size_t i = 0; i < vehicles.size(); ++i) {
         leastTravelled = std::min(leastTravelled, travelled[i]);
         leastWindow = std::min(leastWindow, worstWindow[i]);
+        longest = std::max(longest, longestStill[i]);
     }
     std::printf(
         "road graph, 10 min: least travelled %.0f m, least moved in a minute %.0f m, "
-        "stops at lights %d, at signs %d; the full car travelled %.0f m and stopped %d times\n",
-        leastTravelled, leastWindow, stoppedAtLights, stoppedAtSigns, travelled.back(), carStops);
+        "stops at lights %d, at signs %d, longest standstill %.1f s (the full car's %.1f s); "
+        "the full car travelled %.0f m and stopped %d times\n",
+        leastTravelled, leastWindow, stoppedAtLights, stoppedAtSigns,
+        float(longest) / kStepsPerSecond, float(longestStill.back()) / kStepsPerSecond,
+        travelled.back(), carStops);
     EXPECT_EQ(upsets, 0);
     EXPECT_GT(stoppedAtLights, 10);
     EXPECT_GT(stoppedAtSigns, 10);
     EXPECT_GT(leastWindow, 10.0f);  // nobody stands still for a whole minute
+    EXPECT_LT(longest, 45 * kStepsPerSecond);
     EXPECT_GT(leastTravelled, 2000.0f);
     EXPECT_GE(carStops, 2);
 }
