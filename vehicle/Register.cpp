@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/physics/PhysicsSystem.h"
+#include "vehicle/bike/BikeController.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/catalogue/CarStorageNew.h"
 #include "vehicle/damage/DamageableObject.h"
@@ -50,6 +51,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::RegisterAsset<GameBalance::Settings>("Settings");
     TypeRegistry::RegisterComponent<CarController>("Tovr.CarController");
     TypeRegistry::RegisterComponent<TrailerController>("Tovr.TrailerController");
+    TypeRegistry::RegisterComponent<BikeController>("Tovr.BikeController");
+    TypeRegistry::RegisterComponent<BikeWheel>("Tovr.BikeWheel");
     TypeRegistry::RegisterComponent<Wheel>("Tovr.Wheel");
     TypeRegistry::RegisterComponent<DamageableObject>("Tovr.DamageableObject");
     TypeRegistry::RegisterComponent<MoveableDO>("Tovr.MoveableDO");

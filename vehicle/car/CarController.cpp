@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/trailer/TrailerController.h"
@@ -40,6 +41,7 @@ void CarController::Fields(engine::FieldList& field) {
     field("Steer", Steer);
     field("Gearbox", Gearbox);
     field("TrailerConnectorPosition", TrailerConnectorPosition);
+    field("TrailerConnectorMask", TrailerConnectorMask);
 }
 
 void CarController::Awake() {
@@ -243,6 +245,21 @@ TrailerController* CarController::NearestTrailer() const {
 }
 void CarController::SetNearestTrailer(TrailerController* trailer) {
     _nearestTrailer = trailer;
+}
+
+// A trailer's hitch trigger in reach makes it the one the trailer button takes.
+void CarController::OnTriggerEnter(engine::Collider& other) {
+    if (!(TrailerConnectorMask & (1 << other.GetObject().layer))) return;
+    engine::Rigidbody* body = other.AttachedRigidbody();
+    if (!body) return;
+    CanConnectTrailer = true;
+    _nearestTrailer = body->GetObject().GetComponent<TrailerController>();
+}
+
+void CarController::OnTriggerExit(engine::Collider& other) {
+    if (_connectedTrailer || !(TrailerConnectorMask & (1 << other.GetObject().layer))) return;
+    _nearestTrailer = nullptr;
+    CanConnectTrailer = false;
 }
 
 void CarController::TryConnectDisconnectTrailer() {

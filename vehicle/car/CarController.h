@@ -42,6 +42,7 @@ public:
     SteerConfig Steer;
     GearboxConfig Gearbox;
     engine::Handle<engine::Object> TrailerConnectorPosition;
+    int TrailerConnectorMask = 1 << 16;  // layers of trailer hitch triggers
 
     void Fields(engine::FieldList& field) override;
 
@@ -115,11 +116,14 @@ public:
     TrailerController* ConnectedTrailer() const;
     TrailerController* NearestTrailer() const;
     void SetNearestTrailer(TrailerController* trailer);
+    bool CanConnectTrailer = false;
     virtual void TryConnectDisconnectTrailer();
 
 protected:
     void Awake() override;
     void FixedUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     void EngineStep(float dt);
     void GearboxStep(float dt);

@@ -8,6 +8,7 @@
 #include "engine/scene/physics/PhysicsSystem.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/car/CarController.h"
+#include "vehicle/lighting/CarLighting.h"
 #include "vehicle/wheel/Wheel.h"
 
 namespace Tovr {
@@ -61,9 +62,21 @@ void TrailerController::DestroyJoint() {
 }
 
 void TrailerController::ConnectVehicle(CarController* car) {
+    CarController* previous = _car.Get();
     _car = car;
     DestroyJoint();
-    if (car) CreateJoint(*car);
+    auto* own = GetObject().GetComponent<CarLighting>();
+    if (previous) {
+        if (auto* lighting = previous->GetObject().GetComponent<CarLighting>())
+            lighting->AdditionalLighting = nullptr;
+        if (own) own->SwithOffAllLights();
+    }
+    if (car) {
+        CreateJoint(*car);
+        // The car's lamps drive the trailer's from now on.
+        if (auto* lighting = car->GetObject().GetComponent<CarLighting>())
+            lighting->AdditionalLighting = own;
+    }
     SupportTargetPos = car ? ConnectedSupportPosition : DisconnectedSupportPosition;
 }
 
