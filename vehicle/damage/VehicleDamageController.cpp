@@ -299,6 +299,22 @@ float VehicleDamageController::LargestDent() const {
     return largest;
 }
 
+glm::vec3 VehicleDamageController::DeepestDentPoint() const {
+    float largest = -1.0f;
+    glm::vec3 point = GetTransform().Position();
+    for (size_t i = 0; i < _damageableMeshes.size(); ++i) {
+        const auto& entry = _damageableMeshes[i];
+        for (size_t j = 0; j < entry.verts.size(); ++j) {
+            const float offset = glm::distance(entry.verts[j], _initialVerts[i][j]);
+            if (offset <= largest) continue;
+            largest = offset;
+            point = entry.Transform ? entry.Transform->transform.TransformPoint(_initialVerts[i][j])
+                                    : _initialVerts[i][j];
+        }
+    }
+    return point;
+}
+
 void VehicleDamageController::CopySettings(const VehicleDamageController& other) {
     DamageDistanceCurve = other.DamageDistanceCurve;
     DamageFactor = other.DamageFactor;

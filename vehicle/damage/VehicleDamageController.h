@@ -73,6 +73,8 @@ public:
 
     /// How far the meshes are from their first shape: the largest vertex offset, metres.
     float LargestDent() const;
+    /// Where that largest offset is: the first-shape position of its vertex, in world space.
+    glm::vec3 DeepestDentPoint() const;
     int DeformableMeshCount() const { return int(_damageableMeshes.size()); }
 
     void OnCollisionEnter(const engine::Collision& collision) override;

@@ -1,0 +1,133 @@
+// A car driven into the proving ground's wall at 100 km/h: the dent is where
+// it hit, parts come off, a repair gives back what it should, and a hundred
+// rounds of crash and repair leave the world and the memory as they were.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tests/vehicle/DrivingFixture.h"
+#include "vehicle/damage/DamageableObject.h"
+#include "vehicle/damage/DetachableObject.h"
+#include "vehicle/damage/GlassDO.h"
+#include "vehicle/damage/VehicleDamageController.h"
+#include "vehicle/wheel/Wheel.h"
+
+using Tovr::ProvingGround;
+
+namespace {
+
+constexpr float kHundredKmh = 100.0f / 3.6f;
+
+int CountObjects(const engine::Object& object) {
+    int count = 1;
+    for (const auto* child : object.Children())
+        count += CountObjects(*child);
+    return count;
+}
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class Crash : public DrivingFixture, public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpGround();
+        ASSERT_TRUE(Spawn(3, {ProvingGround::kWallX, 0.1f, ProvingGround::kWallZ - 40.0f}));
+        damage = car->DamageController();
+        ASSERT_TRUE(damage);
+        for (auto* part : car->GetObject().GetComponentsInChildren<Tovr::DetachableObject>())
+            parts.emplace_back(part);
+        for (auto* part : car->GetObject().GetComponentsInChildren<Tovr::DamageableObject>())
+            healthy.emplace_back(part);
+    }
+    void TearDown() override { TearDownGround(); }
+
+    /// Into the wall head on at 100 km/h, from 8 m out; runs until the car has bounced off.
+    void HitTheWall() {
+        ProvingGround::Place(*car, {ProvingGround::kWallX, 0.45f, ProvingGround::kWallZ - 11.0f},
+                             0.0f, kHundredKmh);
+        ground->Run(1.0f);
+    }
+    int WorldObjects() const {
+        int count = 0;
+        for (const auto* root : world.RootObjects())
+            count += CountObjects(*root);
+        return count;
+    }
+
+    Tovr::VehicleDamageController* damage = nullptr;
+    std::vector<engine::Handle<Tovr::DetachableObject>> parts;
+    std::vector<engine::Handle<Tovr::DamageableObject>> healthy;
+};
+
+TEST_F(Crash, DentsTheNoseShedsPartsAndRepairRestoresWhatItShould) {
+    HitTheWall();
+    const float dent = damage->LargestDent();
+    const glm::vec3 deepest = car->GetTransform().InverseTransformPoint(damage->DeepestDentPoint());
+    int loose = 0, hurt = 0;
+    for (auto& part : parts)
+        loose += part->IsLoose ? 1 : 0;
+    for (auto& part : healthy)
+        hurt += part->HealthPercent < 1.0f ? 1 : 0;
+    std::printf("dent %.3f m at (%.2f, %.2f, %.2f); %d of %zu parts loose, %d parts hurt\n", dent,
+                deepest.x, deepest.y, deepest.z, loose, parts.size(), hurt);
+    EXPECT_GT(dent, 0.05f);
+    EXPECT_GT(deepest.z, 1.2f) << "the deepest dent is not at the nose";
+    EXPECT_GE(loose, 1) << "nothing comes off";
+    EXPECT_LT(car->EngineHealth(), 1.0f);
+    EXPECT_GE(hurt, 2);
+
+    ASSERT_TRUE(damage->TryRepair());
+    ground->Run(1.1f);
+    EXPECT_LT(damage->LargestDent(), 1e-5f) << "the body is not smoothed back";
+    for (auto& part : healthy)
+        EXPECT_FLOAT_EQ(part->HealthPercent, 1.0f) << part->GetObject().name;
+    int looseAfter = 0;
+    for (auto& part : parts)
+        looseAfter += part->IsLoose ? 1 : 0;
+    EXPECT_EQ(looseAfter, loose) << "a repair does not bring loose parts back";
+    for (auto& wheel : car->Wheels) {
+        EXPECT_FALSE(wheel->Detached());
+        EXPECT_TRUE(wheel->IsGrounded());
+    }
+    // And it drives away.
+    ground->Run(3.0f, [&] {
+        driver.acceleration = 0.0f;
+        driver.brakeReverse = 1.0f;
+        return false;
+    });
+    EXPECT_LT(car->CurrentGear(), 0);
+    EXPECT_GT(Speed(), 1.0f);
+}
+
+TEST_F(Crash, AHundredRoundsOfCrashAndRepairLeakNothing) {
+    int objects = 0;
+    long memory = 0;
+    float dents = 0.0f;
+    for (int round = 0; round < 100; ++round) {
+        HitTheWall();
+        dents += damage->LargestDent() > 0.02f ? 1.0f : 0.0f;
+        ASSERT_TRUE(damage->TryRepair()) << "round " << round;
+        ground->Run(1.1f);
+        ASSERT_LT(damage->LargestDent(), 1e-5f) << "round " << round;
+        if (round == 9) {
+            objects = WorldObjects();
+            memory = ResidentKilobytes();
+        }
+    }
+    const int objectsAfter = WorldObjects();
+    const long memoryAfter = ResidentKilobytes();
+    std::printf("after 10 rounds: %d objects, %ld kB; after 100: %d objects, %ld kB; %.0f dented\n",
+                objects, memory, objectsAfter, memoryAfter, dents);
+    EXPECT_EQ(objectsAfter, objects);
+    EXPECT_LT(memoryAfter - memory, 4096) << "kilobytes grown over 90 rounds";
+    EXPECT_GE(dents, 90.0f);
+}
+
+}  // namespace
