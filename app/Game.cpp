@@ -65,6 +65,20 @@ int RunScript(engine::Runtime& runtime, const std::string& script) {
 
 }  // namespace
 
+std::optional<int> StartFirstScene(engine::Runtime& runtime, const std::string& scene,
+                                   std::ostream& err) {
+    if (scene.empty() || !engine::SceneManager::SceneExists(scene)) {
+        err << "skarvel: no scene named '" << scene << "'\n";
+        return 2;
+    }
+    // The first frame builds the first scene; a bad content file stops the game
+    // here. The log has already named the file and the field.
+    engine::SceneManager::LoadScene(scene);
+    runtime.RunFrame();
+    if (!engine::Resources::TakeErrors().empty()) return 1;
+    return std::nullopt;
+}
+
 int RunGame(int argc, char** argv) {
     Options options;
     if (auto exit = ParseOptions(argc, argv, options)) return *exit;
@@ -89,17 +103,7 @@ int RunGame(int argc, char** argv) {
     AddRuntimeState(runtime);
     RegisterAllTypes(runtime);
 
-    std::string first = FirstScene(options);
-    if (first.empty() || !engine::SceneManager::LoadScene(first)) {
-        std::cerr << "skarvel: no scene named '" << first << "'\n";
-        return 2;
-    }
-    // The first frame builds the first scene; a bad content file stops the game here.
-    runtime.RunFrame();
-    if (auto errors = engine::Resources::TakeErrors(); !errors.empty()) {
-        std::cerr << "skarvel: " << errors.front() << "\n";
-        return 1;
-    }
+    if (auto exit = StartFirstScene(runtime, FirstScene(options), std::cerr)) return *exit;
     if (!options.script.empty()) return RunScript(runtime, options.script);
     while (!runtime.QuitRequested() && !engine::QuitRequested())
         runtime.RunFrame();

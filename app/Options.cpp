@@ -24,7 +24,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // Help goes out as CLI11 writes it; a mistake gets one line, no advice after it.
+        if (error.get_exit_code() == 0) return cli.exit(error);
+        std::cerr << "skarvel: " << error.what() << "\n";
+        return 2;
     }
     if (!size.empty()) {
         int w = 0, h = 0;

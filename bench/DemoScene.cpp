@@ -301,4 +301,35 @@ void DemoScene::Submit(Renderer& r) {
     }
 }
 
+StaticBatch DemoScene::Bare(const RenderView& view) const {
+    constexpr float kOneBlock = 1e6f;  // metres: everything in one chunk
+    StaticBatch bare(kOneBlock);
+    auto material = std::make_shared<Material>(Material{
+        .baseColour = {0.8f, 0.8f, 0.78f, 1}, .texture = std::make_shared<Texture>(FacadeTile())});
+    auto add = [&](const Mesh& mesh, const glm::mat4& model, bool castsShadows = true) {
+        bare.Add(mesh.Data(), model, material, 0, castsShadows);
+    };
+    for (const auto& chunk : city_.Chunks())
+        add(*chunk.mesh, glm::mat4(1.0f), chunk.castsShadows);
+    for (const auto& car : cars_) {
+        add(*carBody_, car.model * At({0, 0.62f, 0}, 0, {0.95f, 0.42f, 2.15f}));
+        add(*carCabin_, car.model * At({0, 1.0f, -0.25f}, 0, {0.8f, 0.42f, 1.15f}));
+        for (int w = 0; w < 4; ++w) {
+            const glm::vec3 p((w & 1) ? 0.82f : -0.82f, 0.34f, (w & 2) ? 1.35f : -1.35f);
+            add(*wheel_, car.model * At(p));
+        }
+    }
+    for (const auto& tree : trees_) {
+        add(*trunk_, tree.model * At({0, 1.2f, 0}));
+        const glm::mat4 crown = tree.model * At({0, 3.3f, 0}, 0, {1.5f, 1.7f, 1.5f});
+        if (const Mesh* lod = crownLods_.Select(crown, view)) add(*lod, crown);
+    }
+    for (const auto& lamp : lamps_) {
+        add(*lampPost_, lamp.model);
+        add(*lampHead_, lamp.model * At({0.3f, 2.5f, 0}), false);
+    }
+    bare.Build();
+    return bare;
+}
+
 }  // namespace demo

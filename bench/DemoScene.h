@@ -26,6 +26,10 @@ public:
     /// Advances the effects by `dt` seconds.
     void Update(float dt);
     void Submit(engine::Renderer& renderer);
+    /// The same opaque triangles as Submit draws from this view, baked into one
+    /// textured material: the street at its least cost to the renderer, with
+    /// no draws, state changes, lights or effects to pay for.
+    engine::StaticBatch Bare(const engine::RenderView& view) const;
 
 private:
     struct Placed {

@@ -1,7 +1,10 @@
 // Frame times of the demo street at 1280x720 with a 1024 shadow map, scaled
-// to three triangle budgets, beside the floors that a software renderer on an
-// 8-core machine without a GPU reaches (6.6, 12 and 17.5 ms; 4x multisampling
-// adds 8 ms).
+// to three triangle budgets. Each frame is timed beside the same street's
+// triangles baked into one textured batch and drawn by the same renderer, in
+// the same run, so the ratio shows what the street's draws, state changes,
+// lights and effects cost however busy the machine is. The floors that a
+// software renderer on an idle 8-core machine without a GPU reaches (6.6, 12
+// and 17.5 ms; 4x multisampling adds 8 ms) are printed for scale.
 
 #include "DemoScene.h"
 
@@ -9,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -43,12 +47,22 @@ Context& Shared() {
     return context;
 }
 
-long long DrawFrame(Renderer& renderer, demo::DemoScene& scene) {
-    renderer.BeginFrame(scene.View(kWidth, kHeight), kWidth, kHeight);
-    scene.Submit(renderer);
+template <class Submit>
+long long DrawFrame(Renderer& renderer, const RenderView& view, Submit submit) {
+    renderer.BeginFrame(view, kWidth, kHeight);
+    submit(renderer);
     renderer.EndFrame();
     renderer.Finish();
     return renderer.Stats().triangles;
+}
+
+long long DrawFrame(Renderer& renderer, demo::DemoScene& scene) {
+    return DrawFrame(renderer, scene.View(kWidth, kHeight), [&](Renderer& r) { scene.Submit(r); });
+}
+
+double Millis(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+        .count();
 }
 
 // Refines the rounded shapes until the frame draws about the budget's triangles.
@@ -79,11 +93,29 @@ void Frame(benchmark::State& state) {
     quality.msaaSamples = samples;
     c.renderer->SetQuality(quality);
     auto scene = SceneFor(*c.renderer, budget.triangles);
-    long long triangles = 0;
-    for (auto _ : state)
+    const RenderView view = scene->View(kWidth, kHeight);
+    const StaticBatch bare = scene->Bare(view);
+    long long triangles = 0, bareTriangles = 0;
+    int drawCalls = 0;
+    double frameMs = 0, bareMs = 0;
+    // The two frames take turns, so both see the same load.
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         triangles = DrawFrame(*c.renderer, *scene);
+        drawCalls = c.renderer->Stats().drawCalls;
+        const double frame = Millis(start);
+        start = std::chrono::steady_clock::now();
+        bareTriangles = DrawFrame(*c.renderer, view, [&](Renderer& r) { r.Draw(bare); });
+        bareMs += Millis(start);
+        frameMs += frame;
+        state.SetIterationTime(frame / 1000.0);
+    }
+    const double n = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["triangles"] = static_cast<double>(triangles);
-    state.counters["drawCalls"] = c.renderer->Stats().drawCalls;
+    state.counters["bare_triangles"] = static_cast<double>(bareTriangles);
+    state.counters["drawCalls"] = drawCalls;
+    state.counters["bare_ms"] = bareMs / n;
+    state.counters["ratio"] = frameMs / std::max(bareMs, 1e-9);
     state.counters["floor_ms"] = budget.floorMs + (samples > 1 ? kMultisampleFloorMs : 0.0);
 }
 
@@ -96,7 +128,7 @@ BENCHMARK(Frame)
     ->Args({2, 0})
     ->Args({1, 4})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->MinTime(2.0);
 
 BENCHMARK_MAIN();

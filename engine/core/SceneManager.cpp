@@ -42,6 +42,7 @@ std::string ScenePath(std::string_view name) {
 bool Parse(PendingLoad& load) {
     load.parsed = true;
     const Json* json = Resources::LoadJson(ScenePath(load.status->scene));
+    if (!json && SceneManager::SceneExists(load.status->scene)) return false;  // reported
     if (!json || !json->is_object() || !(*json).contains("objects") ||
         !(*json)["objects"].is_array()) {
         LogError("[SceneManager] scene '{}' has no object list", load.status->scene);

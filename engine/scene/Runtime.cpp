@@ -26,6 +26,25 @@ double Millis(double since) {
     return (Now() - since) * 1000.0;
 }
 
+// A phone of 844 by 390 points. Held sideways, the cut-out takes one side and
+// the game keeps the same margin on the other, with the home bar below; held
+// upright, the cut-out is on top and the home bar at the bottom.
+constexpr float kPhoneCutOut = 47.0f / 844.0f;           // of the long edge
+constexpr float kPhoneHomeBarSideways = 21.0f / 390.0f;  // of the short edge
+constexpr float kPhoneHomeBarUpright = 34.0f / 844.0f;   // of the long edge
+
+int Part(float fraction, int pixels) {
+    return int(fraction * float(pixels) + 0.5f);
+}
+
+SafeAreaInsets PhoneInsets(int width, int height) {
+    if (width >= height) {
+        const int side = Part(kPhoneCutOut, width);
+        return {side, 0, side, Part(kPhoneHomeBarSideways, height)};
+    }
+    return {0, Part(kPhoneCutOut, height), 0, Part(kPhoneHomeBarUpright, height)};
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
@@ -85,6 +104,14 @@ int Runtime::ScreenWidth() const {
 }
 int Runtime::ScreenHeight() const {
     return window_ ? window_->Height() : options_.height;
+}
+
+SafeAreaInsets Runtime::SafeArea() const {
+    if (window_) {
+        const SafeAreaInsets s = window_->SafeArea();
+        if (s.left || s.top || s.right || s.bottom) return s;
+    }
+    return options_.phone ? PhoneInsets(ScreenWidth(), ScreenHeight()) : SafeAreaInsets{};
 }
 
 void Runtime::HandleEvents() {
@@ -172,7 +199,7 @@ void Runtime::RunFrame() {
     stats_.count++;
     stats_.steps += steps;
     stats_.updateMs += updateMs;
-    stats_.physicsMs += steps > 0 ? physicsMs / steps : 0;
+    stats_.physicsMs += physicsMs;  // a sum until taken, then per step
     stats_.drawMs += drawMs;
     stats_.worstMs = std::max(stats_.worstMs, Millis(frameStart));
     if (window_ && !window_->Offscreen()) window_->Present();
@@ -219,7 +246,8 @@ FrameStats Runtime::PeekStats() const {
         taken.drawCalls /= taken.count;
         taken.triangles /= taken.count;
     }
-    if (taken.count > 0) taken.physicsMs = stats_.physicsMs / taken.count;
+    // One step with its game code: frames that ran no step do not thin it out.
+    taken.physicsMs = taken.steps > 0 ? stats_.physicsMs / double(taken.steps) : 0.0;
     return taken;
 }
 

@@ -17,10 +17,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
-
-class Window;
 
 struct RuntimeOptions {
     bool headless = false;
@@ -79,6 +78,9 @@ public:
     /// Screen size in pixels (the window's, or the requested size when headless).
     int ScreenWidth() const;
     int ScreenHeight() const;
+    /// The screen's edges that the UI keeps clear of: what the window reports,
+    /// or, on the phone profile, a phone's cut-out and home bar.
+    SafeAreaInsets SafeArea() const;
 
     /// Headless runs draw only while this is on, or for a screenshot.
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }

@@ -1,15 +1,13 @@
 #include "engine/scene/ui/UiSceneSystem.h"
 
-#include "engine/platform/Window.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 
 void UiSceneSystem::AfterPhysics() {
-    ui::ScreenInsets insets;
-    if (Window* window = runtime_.GetWindow()) {
-        SafeAreaInsets safe = window->SafeArea();
-        insets = {float(safe.left), float(safe.top), float(safe.right), float(safe.bottom)};
-    }
+    const SafeAreaInsets safe = runtime_.SafeArea();
+    const ui::ScreenInsets insets{float(safe.left), float(safe.top), float(safe.right),
+                                  float(safe.bottom)};
     interface_.SetScreen(runtime_.ScreenWidth(), runtime_.ScreenHeight(), insets);
     interface_.Update(runtime_.GetWorld(), runtime_.GetInput());
 }
