@@ -19,7 +19,10 @@ void AdCover::SetCovered(bool covered, bool muteAudio) {
         }
         return;
     }
-    engine::Time::timeScale = timeScale_;
+    // The game may have set its own time scale while the ad was up (an
+    // interstitial lets the caller go on as soon as it shows: quitting a paused
+    // drive unpauses it); that one stands.
+    if (engine::Time::timeScale == 0) engine::Time::timeScale = timeScale_;
     BlockInput(false);
     if (mutedAudio_) SetAudioVolume(volume_);
     mutedAudio_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Holds the game still while an ad covers it: game time stops, game input is
 // blocked and, unless the service sees to it, the sound is muted. Everything
-// returns to what it was once the ad is gone.
+// returns to what it was once the ad is gone, but a time scale that the game
+// set meanwhile is kept.
 
 namespace services {
 
