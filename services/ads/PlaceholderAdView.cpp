@@ -73,8 +73,9 @@ void PlaceholderAdView::Awake() {
     strip->pivot = {0.5f, 1.0f};
     strip->SetSize({kBannerWidth, kBannerHeight});
     banner->AddComponent<ui::Image>()->color = kPanel;
-    Label(*banner, "Label", 16, ui::TextAnchor::MiddleCenter)
-        ->SetText(engine::PlaceholderAds::kBannerText);
+    ui::Text* bannerText = Label(*banner, "Label", 16, ui::TextAnchor::MiddleCenter);
+    bannerText->GetObject().GetComponent<ui::RectTransform>()->Stretch(8, 4, 8, 4);
+    bannerText->SetText(engine::PlaceholderAds::kBannerText);
     banner_ = banner;
 
     card->SetActive(false);
