@@ -309,8 +309,8 @@ def nickname():
         rect((0, 0), pivot=(0.5, 0), size=(300, 110)),
         {"type": "Nickname", "_nick": ref("Name"), "_place": ref("Place")}],
         "children": [
-            node("Place", rect((0.5, 0), pivot=(0.5, 0), size=(72, 72)), image("#0B1118D8", "UI/Sprites/Circle", False),
-                 children=[label("Digit", full(), value="1", size=44, bold=True)], active=False),
+            node("Place", rect((0.5, 0), pivot=(0.5, 0), size=(96, 72)),
+                 *text("1", 56, ACCENT, bold=True), active=False),
             label("Name", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 76), size=(300, 40)), value="", size=32, colour=TEXT, bold=True)]}}
 
 
@@ -488,7 +488,7 @@ def challenges(build):
         ("TimeRace", "Downtown Dash", 0.5, 0.5, 1, 400, None, 70),
         ("TimeRace", "Ring Run", 0.36, 0.5, 1, 700, None, 75),
         ("TimeRace", "Old Town Circuit", 0.5, 0.5, 1, 800, None, 90),
-        ("TimeRace", "Harbour Sprint", 0.0, 0.6, 1, 600, None, 60),
+        ("TimeRace", "Harbour Sprint", 0.35, 0.95, 1, 600, None, 60),
         ("TimeRace", "Ring Run", 0.86, 0.99, 1, 900, None, 55),
     ]
     colours = ["#D9383A", "#F2C14E", "#3A7BD5", "#F5F5F5"]
