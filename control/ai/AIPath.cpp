@@ -16,6 +16,7 @@ constexpr float kMinDirectionLength = 1e-5f;  // below this the direction is zer
 struct Registry {
     std::vector<engine::Handle<AIPath>> paths;
     engine::Handle<AIPath> first;
+    engine::Handle<AIPath> race;
 };
 
 Registry& Paths() {
@@ -46,6 +47,14 @@ std::vector<engine::Handle<AIPath>>& AIPath::AIPaths() {
 
 AIPath* AIPath::FirstPath() {
     return Paths().first.Get();
+}
+
+AIPath* AIPath::RacePath() {
+    return Paths().race.Get();
+}
+
+void AIPath::SetRacePath(AIPath* path) {
+    Paths().race = path;
 }
 
 engine::Object* AIPath::GetLastPoint() const {

@@ -67,6 +67,10 @@ public:
     static std::vector<engine::Handle<AIPath>>& AIPaths();
     /// The route registered first since the list was last empty.
     static AIPath* FirstPath();
+    /// The route of the race now running, the one the autopilot drives; null
+    /// between races.
+    static AIPath* RacePath();
+    static void SetRacePath(AIPath* path);
 
     int PointsCount = 0;
     std::vector<glm::vec3> Points;

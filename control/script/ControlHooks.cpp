@@ -68,9 +68,10 @@ std::optional<std::string> Autopilot(const std::vector<std::string>& words) {
     auto* driver = car->GetObject().GetComponent<RaceAIControl>();
     if (words[0] == "on") {
         if (driver) return std::nullopt;
-        if (!AIPath::FirstPath()) return "autopilot: there is no route to drive";
+        AIPath* route = AIPath::RacePath() ? AIPath::RacePath() : AIPath::FirstPath();
+        if (!route) return "autopilot: there is no route to drive";
         driver = car->GetObject().AddComponent<RaceAIControl>();
-        driver->AIPath = AIPath::FirstPath();
+        driver->AIPath = route;
         return std::nullopt;
     }
     if (driver) car->GetWorld().Destroy(driver);

@@ -1,5 +1,6 @@
 #include "driving/race/RaceController.h"
 
+#include "control/ai/AIPath.h"
 #include "driving/checkpoints/CheckPointManager.h"
 #include "driving/checkpoints/RaceStart.h"
 #include "driving/checkpoints/RaceWayPoint.h"
@@ -98,6 +99,7 @@ void RaceController::StartRace(CheckPoints::RaceStart& raceStart) {
     if (!gameExit_) gameExit_ = RaceScene::onGameExit().Subscribe([this] { OnGameExit(); });
     globals->startPoint = &raceStart;
     raceStart.Enable(false);
+    Tovr::AIPath::SetRacePath(raceStart.AIPath());
     lapsLeft = raceStart.GetRaceData().Laps() - 1;
     RaceScene::SetSwitchablePanelActive(false);
     if (auto* panels = RaceScene::Panels())
@@ -331,7 +333,9 @@ void RaceController::OnGameExit() {
     Unsubscribe();
 }
 
+// Every way a race ends for good comes through here.
 void RaceController::Unsubscribe() {
+    Tovr::AIPath::SetRacePath(nullptr);
     CheckPoints::RaceWayPoint::onEnter().Unsubscribe(pointEnter_);
     RaceScene::onPause().Unsubscribe(pause_);
     pointEnter_ = {};
