@@ -118,10 +118,16 @@ def phase(s):
 
 
 def start_race(game, ident):
-    game.send(f"visit {ident}")
-    game.send("wait 0.3")
-    game.send("tap StartRace")
-    return game.wait_for(lambda s: phase(s) == "running", 12)
+    """Drives into the race start and takes the offer; the state once it runs,
+    or None when no offer came."""
+    for _ in range(3):
+        game.send(f"visit {ident}")
+        s = game.wait_for(lambda s: "StartRace" in s["buttons"], 3, 0.25)
+        if "StartRace" in s["buttons"]:
+            game.send("tap StartRace")
+            return game.wait_for(lambda s: phase(s) == "running", 12)
+        game.send("wait 2")  # out of the trigger for a moment, then in again
+    return None
 
 
 def bots(args, binary):
@@ -137,7 +143,7 @@ def bots(args, binary):
                 if args.only and race["id"] not in args.only:
                     continue
                 s = start_race(game, race["id"])
-                if phase(s) != "running":
+                if not s or phase(s) != "running":
                     raise RuntimeError(f"race {race['id']} did not start")
                 game.send(f"place {spawn[0]} {spawn[1] + 0.3} {spawn[2]} 0 0")
                 game.send("button HandBrake down")
@@ -188,6 +194,10 @@ def timed(args, binary):
             if args.only and race["id"] not in args.only:
                 continue
             s = start_race(game, race["id"])
+            if not s:
+                print(f"{race['id']:4} no offer", flush=True)
+                ok = False
+                continue
             go, limit = s["time"], s["race"].get("timeLeft", 0)
             game.send("autopilot on")
             s = game.wait_for(lambda s: phase(s) in ("won", "lost"), 400, 1)
@@ -213,6 +223,9 @@ def parked(args, binary):
         results = []
         for race in of_kind(s, "timeRace"):
             s = start_race(game, race["id"])
+            if not s:
+                results.append("no offer")
+                continue
             game.send("button HandBrake down")
             s = game.wait_for(lambda s: phase(s) in ("won", "lost"), 300, 2)
             results.append(phase(s))
@@ -274,6 +287,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("kind", choices=["bots", "timed", "parked", "traps", "jumps"])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--binary", help="the game program, by default BUILD/skarvel")
     parser.add_argument("--car", type=int)
     parser.add_argument("--seeds", default="1,2,3,4,5")
     parser.add_argument("--only", default="", help="checkpoint ids, comma-separated")
@@ -282,7 +296,7 @@ def main():
     args = parser.parse_args()
     args.seeds = [int(s) for s in args.seeds.split(",")]
     args.only = [int(i) for i in args.only.split(",") if i]
-    binary = os.path.join(args.build, "skarvel")
+    binary = args.binary or os.path.join(args.build, "skarvel")
     if args.kind == "bots":
         ok = bots(args, binary)
     elif args.kind == "timed":
