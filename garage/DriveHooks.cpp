@@ -13,19 +13,23 @@
 
 namespace garage {
 
+// Every race that reaches its finish line is a finished round, won or lost;
+// a lost race run again and finished again counts again.
+void CountRaceRounds(const engine::Tracked& owner) {
+    Race::RaceController::Events().onFinish.Subscribe(owner, [](Race::RaceController& race) {
+        mv_EventHandler::OnRoundEndEvent();
+        if (race.CurrentPhase() == Race::RaceController::Phase::Won)
+            mv_EventHandler::OnWinRoundEvent();
+    });
+}
+
 void OnDriveStart(Tovr::CarController& car) {
     engine::Object& object = car.GetObject();
     auto* paint = object.GetComponent<CarCustomizeHandler>();
     if (!paint) paint = object.AddComponent<CarCustomizeHandler>();
     paint->ApplySettings();
 
-    // A race that ends for good is a finished round, and a won one a won round.
-    Race::RaceController::Events().onComplete.Subscribe(object,
-                                                        [](Race::RaceController&, bool won) {
-                                                            mv_EventHandler::OnRoundEndEvent();
-                                                            if (won)
-                                                                mv_EventHandler::OnWinRoundEvent();
-                                                        });
+    CountRaceRounds(object);
 
     if (!RateUsObserver::IsNeedToRate()) return;
     for (auto* manager : object.GetWorld().FindObjectsOfType<CheckPoints::CheckPointManager>())

@@ -7,9 +7,16 @@
 namespace Tovr {
 class CarController;
 }
+namespace engine {
+class Tracked;
+}
 
 namespace garage {
 
 void OnDriveStart(Tovr::CarController& car);
+
+/// Raises the round events of the daily tasks for every race finished (and
+/// won) while `owner` lives.
+void CountRaceRounds(const engine::Tracked& owner);
 
 }  // namespace garage

@@ -110,6 +110,19 @@ void AddGarageScriptHooks() {
                 state["drivenPaint"] = Hex(car->ShownColor(CarDataNew::CarPart::Body));
         return state;
     });
+    // The gift calendar and the daily tasks as the menu would show them now.
+    engine::ScriptHooks::AddState("daily", []() -> nlohmann::json {
+        auto& calendar = Reward::RewardManager::Instance();
+        nlohmann::json tasks = nlohmann::json::array();
+        for (const auto& task : DailyTasks::DailyTasksHandler::Instance().Tasks())
+            tasks.push_back({{"type", int(task.type)},
+                             {"progress", task.Progress},
+                             {"target", task.maxProgress},
+                             {"finished", task.IsFinished}});
+        return {{"giftDue", calendar.IsDailyRewardAvailable()},
+                {"giftDay", calendar.AvailableRewardDayIndex() + 1},
+                {"tasks", tasks}};
+    });
     engine::ScriptHooks::AddCommand("clock", SetClock);
     engine::ScriptHooks::AddCommand("restart", Restart);
 }

@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "driving/race/RaceController.h"
 #include "framework/utilities/mv_EventHandler.h"
+#include "garage/DriveHooks.h"
 #include "garage/wallet/BankAccount.h"
 #include "tests/garage/GarageFixture.h"
 
@@ -12,6 +14,15 @@ using namespace std::chrono;
 using namespace DailyTasks;
 
 namespace {
+
+// A race reduced to its finish line.
+struct FinishLine : Race::RaceController {
+    glm::vec3 MyOffset() const override { return {}; }
+    void Cross(bool won) {
+        phase_ = won ? Phase::Won : Phase::Lost;
+        Events().OnFinish(*this);
+    }
+};
 
 class DailyTasksTest : public GarageFixture {
 protected:
@@ -59,14 +70,21 @@ TEST_F(DailyTasksTest, ANewPlayerGetsThreeTasksOfThreeKindsThatReadBackTheSame) 
 
 TEST_F(DailyTasksTest, FinishedAndWonRacesAndSoftCurrencyEarnedMoveTasksOn) {
     Tasks();
-    mv_EventHandler::OnRoundEndEvent();
-    mv_EventHandler::OnWinRoundEvent();
+    FinishLine race;
+    {
+        engine::Tracked drive;
+        garage::CountRaceRounds(drive);
+        race.Cross(false);
+        race.Cross(true);
+    }
+    race.Cross(true);  // after the drive: heard by nobody
+    EXPECT_EQ(Task(DailyTaskType::EndMatch).Progress, 2) << "lost and won races both finish";
+    EXPECT_EQ(Task(DailyTaskType::VictoryMatch).Progress, 1) << "only the won one wins";
     mv_EventHandler::OnWinRoundEvent();
     mv_EventHandler::OnWinRoundEvent();
     BankAccount::AddValue(CurrencyType::Soft, 120);
     BankAccount::AddValue(CurrencyType::Hard, 50);  // not soft
     BankAccount::TryBuy(CurrencyType::Soft, 300);   // a charge earns nothing
-    EXPECT_EQ(Task(DailyTaskType::EndMatch).Progress, 1);
     EXPECT_EQ(Task(DailyTaskType::VictoryMatch).Progress, 2) << "stops at the target";
     EXPECT_TRUE(Task(DailyTaskType::VictoryMatch).IsCanEnd());
     EXPECT_EQ(Task(DailyTaskType::GetCurrency).Progress, 120);
