@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScriptHooks.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/System.h"
@@ -123,6 +124,7 @@ void AddGarageScriptHooks() {
                 {"giftDay", calendar.AvailableRewardDayIndex() + 1},
                 {"tasks", tasks}};
     });
+    engine::ScriptHooks::AddState("links", [] { return nlohmann::json(engine::OpenedLinks()); });
     engine::ScriptHooks::AddCommand("clock", SetClock);
     engine::ScriptHooks::AddCommand("restart", Restart);
 }

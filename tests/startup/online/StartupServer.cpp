@@ -7,7 +7,9 @@
 //
 // Scenarios: news (configuration and two news items), old-version (a minimum
 // above the installed version), malformed (a file that is not JSON) and slow
-// (the file comes after two seconds).
+// (the file comes after two seconds); news-broken and news-huge (one news item
+// whose picture is not a picture, or claims to be 60000 pixels wide, and whose
+// link is a web page or a local file).
 
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,27 @@ constexpr const char* kNews = R"({"error": 0, "Items": [
     {"Id": 4, "Note": "Night races are open", "ButtonName": "Go", "ButtonLink": "https://example.org/4",
      "ActivePicture": true, "PictureLink": "https://example.org/4.png"},
     {"Id": 5, "Note": "New paint in the garage"}]})";
+
+std::string News(const std::string& scenario, const std::string& root) {
+    if (scenario == "news-broken")
+        return R"({"error": 0, "Items": [{"Id": 6, "Note": "Unpictured", "ButtonName": "Go",
+            "ButtonLink": "https://example.org/6", "ActivePicture": true,
+            "PictureLink": ")" +
+               root + R"(broken.png"}]})";
+    if (scenario == "news-huge")
+        return R"({"error": 0, "Items": [{"Id": 7, "Note": "Oversized", "ButtonName": "Go",
+            "ButtonLink": "file:///etc/passwd", "ActivePicture": true,
+            "PictureLink": ")" +
+               root + R"(huge.png"}]})";
+    return kNews;
+}
+
+// A PNG signature and header that claim 60000 x 60000 pixels, and nothing more.
+std::string HugePicture() {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    png += std::string("\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 13);
+    return png + std::string(64, '\0');
+}
 
 std::string Config(const std::string& scenario, const std::string& root) {
     if (scenario == "old-version") return R"({"MinVersion": "99.0"})";
@@ -50,9 +73,15 @@ int main(int argc, char** argv) {
         res.set_content(Config(scenario, root), "application/json");
     });
     server.server.Post("/backend/api/News/Get/Alone",
-                       [](const httplib::Request&, httplib::Response& res) {
-                           res.set_content(kNews, "application/json");
+                       [&](const httplib::Request&, httplib::Response& res) {
+                           res.set_content(News(scenario, root), "application/json");
                        });
+    server.server.Get("/broken.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html>not a picture</html>", "image/png");
+    });
+    server.server.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(HugePicture(), "image/png");
+    });
     server.Start();
     root = server.Url("/");
     std::ofstream(folder / "root.tmp") << root;
