@@ -181,6 +181,9 @@ void UserInput::Update() {
 void UserInput::ReadCameraDrag() {
     const engine::Input& input = *TheInput();
     if (!DefineHelper::IsMobile()) {
+        // A press measures from where it lands: a pointer that jumps there
+        // (a touch screen standing in for the mouse) must not fling the view.
+        if (input.GetMouseButtonDown(1)) PrevMousePos = input.MousePosition();
         ManualCameraRotation = input.GetMouseButton(1);
         ViewDelta = _cameraRotateSensitivity * Upward(input.MousePosition() - PrevMousePos);
         PrevMousePos = input.MousePosition();

@@ -6,6 +6,7 @@
 
 #include "control/ai/AIPath.h"
 #include "control/ai/RaceAIControl.h"
+#include "control/camera/CameraController.h"
 #include "control/input/UserInput.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -58,6 +59,19 @@ nlohmann::json CarState() {
             {"grounded", car->VehicleIsGrounded()},
             {"upright", t.Up().y > kUpright},
             {"input", input}};
+}
+
+// The chase camera that follows the player's car: its preset and where it
+// means to turn, degrees of yaw from the car's heading.
+nlohmann::json CameraState() {
+    CarController* car = PlayerCar();
+    if (!car || !engine::World::HasCurrent()) return nullptr;
+    for (CameraController* camera :
+         engine::World::Current().FindObjectsOfType<CameraController>()) {
+        if (camera->Vehicle() != car) continue;
+        return {{"preset", camera->ActivePreset().PresetName}, {"yaw", camera->YawTarget()}};
+    }
+    return nullptr;
 }
 
 std::optional<std::string> Autopilot(const std::vector<std::string>& words) {
@@ -125,6 +139,7 @@ CarController* PlayerCar() {
 
 void AddControlScriptHooks() {
     engine::ScriptHooks::AddState("car", CarState);
+    engine::ScriptHooks::AddState("camera", CameraState);
     engine::ScriptHooks::AddCommand("autopilot", Autopilot);
     engine::ScriptHooks::AddCommand("gamepad", Gamepad);
 }

@@ -2,7 +2,8 @@
 """Writes the player rig templates: the input, the chase camera with its
 presets and pull-in, and the driving HUD with the desktop and phone sets of
 on-screen controls. "Player/PlayerRig" and "Player/PlayerRigMobile" differ
-only in name: the HUD shows the set that fits the build.
+in the dial's place and size; the HUD shows the set of controls that fits the
+build.
 
     python3 tools/layout/rig.py
 """
@@ -55,14 +56,19 @@ def node(name, components, children=None, active=True):
     return n
 
 
-def icon_button(name, anchor, pos, size, icon, kind="UI.Button", label=None, extra=None):
+def icon_button(name, anchor, pos, size, icon, kind="UI.Button", label=None, extra=None,
+                glyph=None):
     comps = [rect(anchor, [0.5, 0.5], pos, [size, size]),
              image(PANEL, "UI/Sprites/Circle", raycast=True),
              {"type": kind, "pressedColor": [0.6, 0.6, 0.6, 1], "fadeDuration": 0.06}]
     if extra:
         comps += extra
-    kids = [node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0, 6 if label else 0], [size * 0.46, size * 0.46]),
-                          image(WHITE, icon=icon)])]
+    if glyph:  # a letter in place of an icon
+        kids = [node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [size * 0.6, size * 0.6]),
+                              text(glyph, size * 0.42, 4, 1, WHITE)])]
+    else:
+        kids = [node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0, 6 if label else 0],
+                                   [size * 0.46, size * 0.46]), image(WHITE, icon=icon)])]
     if label:
         kids.append(node("Label", [rect([0.5, 0], [0.5, 0], [0, size * 0.08], [size, size * 0.24]),
                                    text(label, size * 0.17, 4, 1, WHITE)]))
@@ -98,49 +104,60 @@ def recharge(name, path, anchor, pos, size, kind="ButtonWithRecharge"):
     return b
 
 
-def hold(name, anchor, pos, size, icon):
-    return icon_button(name, anchor, pos, size, icon, kind="CustomButton")
+def hold(name, anchor, pos, size, icon, glyph=None):
+    return icon_button(name, anchor, pos, size, icon, kind="CustomButton", glyph=glyph)
 
 
 # The dial: a ring of the scale, the red zone and the launch window, the
 # figures round it, the needle, and the speed, unit and gear in the middle.
 D = "HUD/Safe/Dial"
 DIAL = 380
-digits = [node(f"D{i}", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [60, 40]), text(str(i), 30, 4, 1, WHITE)])
-          for i in range(11)]
-dial = node("Dial", [rect([0.5, 0], [0.5, 0], [0, 30], [DIAL, DIAL])], [
-    node("Back", [rect(None, None, None, None, True), image(PANEL, "UI/Sprites/Circle")]),
-    node("White", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [DIAL - 40, DIAL - 40]),
-                   image(WHITE, "UI/Sprites/Circle", imageType=2, fillMethod=2, fillOrigin=0,
-                         fillClockwise=True)]),
-    node("Red", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [DIAL - 40, DIAL - 40]),
-                 image([0.95, 0.22, 0.2, 1], "UI/Sprites/Circle", imageType=2, fillMethod=2,
-                       fillOrigin=0, fillClockwise=True)]),
-    node("Launch", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [DIAL - 40, DIAL - 40]),
-                    image([0.12, 0.8, 0.63, 1], "UI/Sprites/Circle", imageType=2, fillMethod=2,
-                          fillOrigin=0, fillClockwise=True)], active=False),
-    node("Inner", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [DIAL - 64, DIAL - 64]),
-                   image([0.05, 0.06, 0.08, 0.96], "UI/Sprites/Circle")]),
-    node("Digits", [rect(None, None, None, None, True), {"type": "Tovr.Tachometer",
-                    "_white": ref(D + "/White"), "_red": ref(D + "/Red"),
-                    "_launchRange": ref(D + "/Launch"),
-                    "_digits": [ref(f"{D}/Digits/D{i}") for i in range(11)],
-                    "_posFromWidthCoeff": 2.55}], digits),
-    node("Arrow", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [10, 10])], [
-        node("Needle", [rect([0.5, 0.5], [0.5, 1.0], [0, 0], [8, DIAL / 2 - 36]),
-                        image([1, 1, 1, 1], "UI/Sprites/Pill")])]),
-    node("Hub", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [26, 26]), image(ACCENT, "UI/Sprites/Circle")]),
-    node("Speed", [rect([0.5, 0.5], [0.5, 0.5], [0, -58], [240, 100]), text("0", 88, 4, 1, WHITE)]),
-    node("Unit", [rect([0.5, 0.5], [0.5, 0.5], [0, -112], [200, 40]),
-                  text("km/h", 26, 4, 0, [1, 1, 1, 0.6])]),
-    node("Gear", [rect([0.5, 0.5], [0.5, 0.5], [0, 64], [120, 80]), text("N", 60, 4, 1, WHITE)]),
-])
 
-# The desktop set: a row of small controls beside the dial, all within reach of the mouse.
+
+def make_dial(anchor, pos, size):
+    """The dial at this corner of the screen, `size` units across."""
+    k = size / DIAL
+    digits = [node(f"D{i}", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [60 * k, 40 * k]),
+                             text(str(i), 30 * k, 4, 1, WHITE)]) for i in range(11)]
+    ring = size - 40 * k
+    return node("Dial", [rect(anchor, anchor, pos, [size, size])], [
+        node("Back", [rect(None, None, None, None, True), image(PANEL, "UI/Sprites/Circle")]),
+        node("White", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [ring, ring]),
+                       image(WHITE, "UI/Sprites/Circle", imageType=2, fillMethod=2, fillOrigin=0,
+                             fillClockwise=True)]),
+        node("Red", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [ring, ring]),
+                     image([0.95, 0.22, 0.2, 1], "UI/Sprites/Circle", imageType=2, fillMethod=2,
+                           fillOrigin=0, fillClockwise=True)]),
+        node("Launch", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [ring, ring]),
+                        image([0.12, 0.8, 0.63, 1], "UI/Sprites/Circle", imageType=2, fillMethod=2,
+                              fillOrigin=0, fillClockwise=True)], active=False),
+        node("Inner", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [size - 64 * k, size - 64 * k]),
+                       image([0.05, 0.06, 0.08, 0.96], "UI/Sprites/Circle")]),
+        node("Digits", [rect(None, None, None, None, True), {"type": "Tovr.Tachometer",
+                        "_white": ref(D + "/White"), "_red": ref(D + "/Red"),
+                        "_launchRange": ref(D + "/Launch"),
+                        "_digits": [ref(f"{D}/Digits/D{i}") for i in range(11)],
+                        "_posFromWidthCoeff": 2.55}], digits),
+        node("Arrow", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [10 * k, 10 * k])], [
+            node("Needle", [rect([0.5, 0.5], [0.5, 1.0], [0, 0], [8 * k, size / 2 - 36 * k]),
+                            image([1, 1, 1, 1], "UI/Sprites/Pill")])]),
+        node("Hub", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [26 * k, 26 * k]),
+                     image(ACCENT, "UI/Sprites/Circle")]),
+        node("Speed", [rect([0.5, 0.5], [0.5, 0.5], [0, -58 * k], [240 * k, 100 * k]),
+                       text("0", 88 * k, 4, 1, WHITE)]),
+        node("Unit", [rect([0.5, 0.5], [0.5, 0.5], [0, -112 * k], [200 * k, 40 * k]),
+                      text("km/h", 26 * k, 4, 0, [1, 1, 1, 0.6])]),
+        node("Gear", [rect([0.5, 0.5], [0.5, 0.5], [0, 64 * k], [120 * k, 80 * k]),
+                      text("N", 60 * k, 4, 1, WHITE)]),
+    ])
+
+
+# The desktop set: a row of small controls in the bottom-left corner, all
+# within reach of the mouse; the dial takes the bottom-right one.
 P = "HUD/Safe/PcButtons"
 S = 104
 PP = P + "/Panel"
-pc = node("PcButtons", [rect([0.5, 0], [0, 0], [DIAL / 2 + 40, 40], [8 * (S + 16), S + 40])], [
+pc = node("PcButtons", [rect([0, 0], [0, 0], [40, 40], [8 * (S + 16), S + 40])], [
     node("Panel", [rect(None, None, None, None, True)], [
         recharge("Boost", PP + "/Boost", [0, 0], [S / 2, S / 2 + 20], S, "BoostButton"),
         toggle("Lights", PP + "/Lights", [0, 0], [1.5 * S + 16, S / 2 + 20], S, "lightbulb", None),
@@ -170,7 +187,7 @@ mobile = node("MobileButtons", [rect(None, None, None, None, True)], [
     hold("Right", [0, 0], [100 + 1.5 * B, 60 + B / 2], B, "arrow-right"),
     hold("Accelerator", [1, 0], [-60 - B / 2, 60 + 1.5 * B + 30], B, "arrow-up"),
     hold("Brake", [1, 0], [-60 - B / 2, 60 + B / 2], B, "arrow-down"),
-    hold("HandBrake", [1, 0], [-100 - 1.5 * B, 60 + B / 2], B * 0.8, "pause"),
+    hold("HandBrake", [1, 0], [-100 - 1.5 * B, 60 + B / 2], B * 0.8, None, glyph="P"),
     node("Panel", [rect(None, None, None, None, True)], [
         recharge("Boost", MP + "/Boost", [1, 0], [-100 - 1.5 * B, 80 + 1.5 * B], T * 1.3, "BoostButton"),
         toggle("Lights", MP + "/Lights", [1, 1], [-40 - T / 2, -40 - T / 2], T, "lightbulb", None),
@@ -182,7 +199,8 @@ mobile = node("MobileButtons", [rect(None, None, None, None, True)], [
 ad = node("AdAlert", [rect([0.5, 1], [0.5, 1], [0, -40], [520, 80]), image(PANEL, "UI/Sprites/Pill")],
           [node("Text", [rect(None, None, None, None, True), text("", 34, 4, 1, WHITE)])], active=False)
 
-hud = node("HUD", [
+def make_hud(dial):
+    return node("HUD", [
     {"type": "UI.Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
      "sortOrder": 10},
     {"type": "Tovr.CarStateUI", "_tachometer": ref(D + "/Digits"),
@@ -211,6 +229,12 @@ hud = node("HUD", [
      "mobileButtons": ref(M), "pcButtons": ref(P)},
 ], [node("Safe", [rect(None, None, None, None, True), {"type": "UI.SafeAreaPanel"}],
          [dial, pc, shared, mobile, ad])])
+
+
+# On the desktop the dial sits in the bottom-right corner, clear of the car;
+# on a phone it sits between the thumbs, smaller, below the car.
+huds = {"PlayerRig": make_hud(make_dial([1, 0], [-40, 40], DIAL)),
+        "PlayerRigMobile": make_hud(make_dial([0.5, 0], [0, 16], 300))}
 
 
 def marker(name, pos, pitch):
@@ -262,6 +286,6 @@ for name in ("PlayerRig", "PlayerRigMobile"):
         "name": name,
         "components": [{"type": "Tovr.PlayerController",
                         "InitializeObjects": [ref("Input"), ref("CameraRig"), ref("HUD")]}],
-        "children": [node("Input", [{"type": "Tovr.UserInput"}]), camera_rig, hud]}}
+        "children": [node("Input", [{"type": "Tovr.UserInput"}]), camera_rig, huds[name]]}}
     with open(os.path.join(HERE, name + ".json"), "w") as out:
         out.write(json.dumps(rig, indent=1) + "\n")
