@@ -16,6 +16,7 @@
 #include "engine/platform/VirtualGamepad.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/car/CarController.h"
+#include "vehicle/lighting/CarLighting.h"
 
 namespace Tovr {
 namespace {
@@ -50,6 +51,12 @@ nlohmann::json CarState() {
                  {"steer", control->Horizontal()},
                  {"handBrake", control->HandBrake()}};
     }
+    nlohmann::json lights = nullptr;
+    if (const auto* lighting = car->GetObject().GetComponent<CarLighting>()) {
+        static constexpr const char* kTurns[] = {"off", "left", "right", "alarm"};
+        lights = {{"main", lighting->MainLightsIsOn()},
+                  {"turns", kTurns[int(lighting->CurrentTurnsState())]}};
+    }
     return {{"id", CarId(car->GetObject())},
             {"position", {p.x, p.y, p.z}},
             {"yaw", engine::EulerFromQuat(t.Rotation()).y},
@@ -58,7 +65,8 @@ nlohmann::json CarState() {
             {"rpm", car->EngineRPM},
             {"grounded", car->VehicleIsGrounded()},
             {"upright", t.Up().y > kUpright},
-            {"input", input}};
+            {"input", input},
+            {"lights", lights}};
 }
 
 // The chase camera that follows the player's car: its preset and where it
