@@ -3,7 +3,8 @@
 // pre-drive ad by the launch and match counters, restarts the in-game timer
 // only after that ad went through, and always goes on to the city; quitting
 // from the pause window offers the after-drive ad every so many matches and
-// always reaches the menu. Sound, time scale and input come back each time.
+// always reaches the menu; the pause window's rewarded offers pay exactly when
+// the ad was watched. Sound, time scale and input come back each time.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Prefs.h"
 #include "framework/gamedata/mv_GameData.h"
+#include "garage/wallet/BankAccount.h"
 #include "services/ads/InterstitialAdsShowTimer.h"
 #include "services/ads/RewardSettingsAds.h"
 #include "services/config/ConfigWeb.h"
@@ -27,7 +29,7 @@ namespace {
 
 using services::PlayerStat;
 
-enum class Outcome { Watched, ClosedEarly, NoAd, ShowFails };
+enum class Outcome { Watched, ClosedEarly, NoAd, ShowFails, LoadFails };
 enum class Gate { Open, RemoteOff, Offline };
 
 class DriveAdGatesTest : public services::testing::AdsFixture {
@@ -42,6 +44,8 @@ protected:
         settings.ShowAdsEntryMatch = 3;
         settings.ShowAdsAppLogin = 2;
         settings.ShowAdsQuitMatch = 3;
+        settings.SoftPauseMenuAdsReward = 200;
+        settings.HardPauseMenuAdsReward = 1;
         settings.DelayFirstShowScene = 600;  // the in-game timer stays idle meanwhile
         settings.Init();
         services::Hooks().adSettings = [this] { return &settings; };
@@ -56,6 +60,7 @@ protected:
         options.closeEarly = outcome == Outcome::ClosedEarly;
         options.hasAd = outcome != Outcome::NoAd;
         options.failShow = outcome == Outcome::ShowFails;
+        options.failLoad = outcome == Outcome::LoadFails;
         services::AdsOptions& remote = services::ConfigWeb::Data().Ads;
         remote.BeforeBattle = remote.AfterBattle = gate != Gate::RemoteOff;
         StartAds(phone);
@@ -87,7 +92,7 @@ protected:
 };
 
 const char* Name(Outcome o) {
-    const char* names[] = {"watched", "closed early", "no ad", "show fails"};
+    const char* names[] = {"watched", "closed early", "no ad", "show fails", "load fails"};
     return names[int(o)];
 }
 
@@ -168,6 +173,43 @@ TEST_F(DriveAdGatesTest, QuittingFromThePauseWindowOffersEverySoOftenAndAlwaysLe
         EXPECT_FALSE(BattleData::IsInBattle()) << name;
         ExpectRestored(name);
         TearDown();
+    }
+}
+
+// The pause window's offers pay the pause menu's amount exactly when the ad
+// was watched to its reward, while the drive stays paused throughout.
+TEST_F(DriveAdGatesTest, PauseOffersPayOnlyForAWatchedAd) {
+    struct Case {
+        bool phone;
+        Outcome outcome;
+        bool paid;
+    };
+    const Case cases[] = {
+        {true, Outcome::Watched, true},       {true, Outcome::ClosedEarly, false},
+        {true, Outcome::NoAd, false},         {true, Outcome::LoadFails, false},
+        {true, Outcome::ShowFails, false},    {false, Outcome::Watched, true},
+        {false, Outcome::ClosedEarly, false}, {false, Outcome::NoAd, false},
+    };
+    for (const Case& c : cases) {
+        for (CurrencyType currency : {CurrencyType::Soft, CurrencyType::Hard}) {
+            SetUp();
+            const bool soft = currency == CurrencyType::Soft;
+            const std::string name = std::string(c.phone ? "phone, " : "web, ") +
+                                     (soft ? "soft, " : "hard, ") + Name(c.outcome);
+            Prepare(c.outcome, Gate::Open, c.phone);
+            auto* pause = world.CreateObject("PauseWindow")->AddComponent<PauseWindow>();
+            const int before = BankAccount::GetBalance(currency);
+            engine::Time::timeScale = 0;
+            soft ? pause->OnAddSoftClick() : pause->OnAddHardClick();
+            Settle();
+            EXPECT_EQ(BankAccount::GetBalance(currency) - before, c.paid ? (soft ? 200 : 1) : 0)
+                << name;
+            EXPECT_FALSE(loading->ActiveSelf()) << name;
+            EXPECT_EQ(engine::Time::timeScale, 0) << name << ": still paused";
+            EXPECT_FALSE(inputBlocked) << name;
+            EXPECT_FLOAT_EQ(volume, kMusicVolume) << name;
+            TearDown();
+        }
     }
 }
 
