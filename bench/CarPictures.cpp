@@ -144,9 +144,13 @@ bool Others(const std::filesystem::path& out) {
     engine::World& world = stage.Runtime().GetWorld();
     auto* car = stage.Spawn(5);
     if (!car) return false;
-    auto* trailer = engine::Resources::Instantiate("Vehicles/Trailer", {0.0f, 0.1f, -4.8f},
+    // The trailer's hitch (1.9 m ahead of its origin) half a metre behind the car's.
+    const glm::vec3 hitch = car->TrailerConnectorPosition
+                                ? car->TrailerConnectorPosition->transform.Position()
+                                : glm::vec3(0.0f, 0.0f, -2.5f);
+    auto* trailer = engine::Resources::Instantiate("Vehicles/Trailer", {0.0f, 0.1f, hitch.z - 2.4f},
                                                    engine::QuatFromEuler({0.0f, 0.0f, 0.0f}));
-    auto* bike = engine::Resources::Instantiate("Vehicles/Bike", {4.0f, 0.1f, 2.0f},
+    auto* bike = engine::Resources::Instantiate("Vehicles/Bike", {-5.0f, 0.1f, 4.0f},
                                                 engine::QuatFromEuler({0.0f, -25.0f, 0.0f}));
     if (!trailer || !bike) return false;
     stage.Run(1.0f);
@@ -154,8 +158,8 @@ bool Others(const std::filesystem::path& out) {
     stage.Run(2.5f);
     (void)world;
     engine::Image sheet(kTileWidth * 4, kTileHeight * 2);
-    Paste(sheet, stage.Shoot({6.5f, 2.0f, 3.5f}, {1.5f, 0.6f, -1.0f}, false), 0, 0);
-    Paste(sheet, stage.Shoot({-5.0f, 2.2f, -10.0f}, {0.0f, 0.6f, -3.0f}, false), 1, 0);
+    Paste(sheet, stage.Shoot({-2.0f, 1.3f, 6.9f}, {-5.0f, 0.6f, 3.9f}, false), 0, 0);
+    Paste(sheet, stage.Shoot({-6.5f, 2.6f, -12.0f}, {0.0f, 0.6f, -3.5f}, false), 1, 0);
     return engine::SavePng(sheet, (out / "others.png").string());
 }
 
