@@ -12,6 +12,7 @@
 #include "engine/scene/render/Camera.h"
 #include "engine/scene/render/Light.h"
 #include "engine/scene/render/MeshRenderer.h"
+#include "framework/settings/quality/QualityEffectsController.h"
 #include "garage/Garage.h"
 #include "vehicle/Register.h"
 #include "vehicle/car/CarController.h"
@@ -22,6 +23,8 @@ void CarStage::SetUpGame() {
     engine::ResetStatics();
     engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BAKED_DIR});
     engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(":memory:"));
+    using Quality = OptionSettings::Quality::QualityEffectsController;
+    Quality::SetCurrentQualityLevel(Quality::QualityLevel::VeryHigh);  // dents and all
 }
 
 CarStage::CarStage(int width, int height) {

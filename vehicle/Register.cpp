@@ -7,6 +7,7 @@
 #include "vehicle/car/CarController.h"
 #include "vehicle/catalogue/CarStorageNew.h"
 #include "vehicle/damage/DamageableObject.h"
+#include "vehicle/damage/DashboardInsideCar.h"
 #include "vehicle/damage/DetachableObject.h"
 #include "vehicle/damage/GlassDO.h"
 #include "vehicle/damage/VehicleDamageController.h"
@@ -15,8 +16,13 @@
 #include "vehicle/effects/SkidTrail.h"
 #include "vehicle/lighting/CarLighting.h"
 #include "vehicle/lighting/LightObject.h"
+#include "vehicle/reset/DeathZone.h"
+#include "vehicle/rig/CarDamageDealer.h"
+#include "vehicle/rig/LookAtTransform.h"
+#include "vehicle/rig/TransformRotationShadow.h"
 #include "vehicle/settings/AerodynamicForce.h"
 #include "vehicle/settings/B.h"
+#include "vehicle/settings/SetCOMRB.h"
 #include "vehicle/sound/CarSFX.h"
 #include "vehicle/surface/SurfaceDetector.h"
 #include "vehicle/trailer/TrailerController.h"
@@ -69,6 +75,12 @@ void RegisterVehicleTypes() {
     TypeRegistry::RegisterComponent<CarVFX>("Tovr.CarVFX");
     TypeRegistry::RegisterComponent<VehicleSFX>("Tovr.VehicleSFX");
     TypeRegistry::RegisterComponent<CarSFX>("Tovr.CarSFX");
+    TypeRegistry::RegisterComponent<DashboardInsideCar>("Tovr.DashboardInsideCar");
+    TypeRegistry::RegisterComponent<SetCOMRB>("Tovr.SetCOMRB");
+    TypeRegistry::RegisterComponent<TransformRotationShadow>("Tovr.TransformRotationShadow");
+    TypeRegistry::RegisterComponent<LookAtTransform>("Tovr.LookAtTransform");
+    TypeRegistry::RegisterComponent<CarDamageDealer>("Tovr.CarDamageDealer");
+    TypeRegistry::RegisterComponent<::DeathZone>("DeathZone");
 }
 
 }  // namespace Tovr

@@ -8,6 +8,7 @@
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/physics/Collision.h"
 #include "engine/scene/physics/Rigidbody.h"
+#include "framework/settings/quality/QualityEffectsController.h"
 #include "garage/Garage.h"
 #include "tests/vehicle/VehicleTestSupport.h"
 #include "vehicle/car/CarController.h"
@@ -28,6 +29,8 @@ protected:
         engine::RegisterEngineTypes();
         engine::Resources::SetRoots({dir, SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
         Write("Cars/CarStorageNew.json", Catalogue({3}));
+        using Quality = OptionSettings::Quality::QualityEffectsController;
+        Quality::SetCurrentQualityLevel(Quality::QualityLevel::High);
         engine::World::SetCurrent(&world);
         ground = std::make_unique<ProvingGround>(world);
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/scene/physics/Collision.h"
 #include "tests/vehicle/DrivingFixture.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/damage/DetachableObject.h"
@@ -104,6 +105,36 @@ TEST_F(Crash, DentsTheNoseShedsPartsAndRepairRestoresWhatItShould) {
     });
     EXPECT_LT(car->CurrentGear(), 0);
     EXPECT_GT(Speed(), 1.0f);
+}
+
+// At the lowest effects quality a crash leaves the car whole; turning the
+// quality down repairs the player's car and no other.
+TEST_F(Crash, LowestEffectsQualityKeepsCarsWholeAndRepairsThePlayersCar) {
+    SetQuality(Quality::QualityLevel::Low);
+    HitTheWall();
+    EXPECT_FLOAT_EQ(damage->LargestDent(), 0.0f);
+    EXPECT_FLOAT_EQ(car->EngineHealth(), 1.0f);
+
+    SetQuality(Quality::QualityLevel::High);
+    auto* other = ground->SpawnCar("Cars/Car_3", {ProvingGround::kWallX + 8.0f, 0.1f, 0.0f});
+    ASSERT_TRUE(other);
+    ground->Run(0.5f);
+    HitTheWall();
+    car->IsMyCar = true;
+    engine::Collision knock;
+    knock.relativeVelocity = {0, 0, -20.0f};
+    engine::ContactPoint front;
+    front.point = other->GetTransform().TransformPoint({0, 0.7f, 1.95f});
+    front.normal = {0, 0, -1};
+    knock.contacts.push_back(front);
+    other->DamageController()->ProcessCollision(knock, false);
+    ASSERT_GT(damage->LargestDent(), 0.02f);
+    ASSERT_GT(other->DamageController()->LargestDent(), 0.02f);
+    SetQuality(Quality::QualityLevel::Low);
+    ground->Run(1.1f);
+    EXPECT_LT(damage->LargestDent(), 1e-5f) << "the player's car is not repaired";
+    EXPECT_FLOAT_EQ(car->EngineHealth(), 1.0f);
+    EXPECT_GT(other->DamageController()->LargestDent(), 0.02f) << "another car is repaired too";
 }
 
 TEST_F(Crash, AHundredRoundsOfCrashAndRepairLeakNothing) {

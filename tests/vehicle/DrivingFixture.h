@@ -17,6 +17,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/physics/Rigidbody.h"
+#include "framework/settings/quality/QualityEffectsController.h"
 #include "garage/Garage.h"
 #include "vehicle/Register.h"
 #include "vehicle/car/CarController.h"
@@ -30,6 +31,7 @@ protected:
         Tovr::RegisterVehicleTypes();
         engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
         engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(":memory:"));
+        SetQuality(Quality::QualityLevel::High);
         engine::World::SetCurrent(&world);
         ground = std::make_unique<Tovr::ProvingGround>(world);
     }
@@ -69,6 +71,8 @@ protected:
         driver.brakeReverse = error < -2.0f ? 0.4f : 0.0f;
     }
     void Step() { ground->Step(); }
+    using Quality = OptionSettings::Quality::QualityEffectsController;
+    static void SetQuality(Quality::QualityLevel level) { Quality::SetCurrentQualityLevel(level); }
 
     engine::World world;
     std::unique_ptr<Tovr::ProvingGround> ground;

@@ -9,6 +9,7 @@
 #include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "vehicle/damage/DamageableObject.h"
+#include "vehicle/sound/CarSFX.h"
 #include "vehicle/trailer/TrailerController.h"
 #include "vehicle/wheel/Wheel.h"
 
@@ -38,6 +39,7 @@ void CarController::Fields(engine::FieldList& field) {
     field("Launch", _launchConfig);
     field("Engine", Engine);
     field("EngineDamageableObject", EngineDamageableObject);
+    field("CarSFX", _carSFX);
     field("Steer", Steer);
     field("Gearbox", Gearbox);
     field("TrailerConnectorPosition", TrailerConnectorPosition);
@@ -53,6 +55,7 @@ void CarController::Awake() {
                 break;
             }
     }
+    if (!_carSFX) _carSFX = GetObject().GetComponentInChildren<CarSFX>(true);
     SetUpGearbox();
     SetUpSteering();
     if (SteerWheel) _steerWheelStartXAngle = SteerWheel->transform.LocalEulerAngles().x;
@@ -211,6 +214,10 @@ void CarController::HoldFrozenPosition() {
     velocity.x = velocity.z = 0.0f;
     rb->SetPose(position, rb->Rotation());
     rb->SetVelocity(velocity);
+}
+
+void CarController::EnableSounds(bool state) {
+    if (_carSFX) _carSFX->GetObject().SetActive(state);
 }
 
 void CarController::PlayBackfireWithProbability() {

@@ -24,6 +24,7 @@ class WheelColliderSettings;
 
 namespace Tovr {
 
+class CarSFX;
 class DamageableObject;
 class TrailerController;
 
@@ -39,6 +40,7 @@ public:
     LaunchConfig _launchConfig;
     EngineConfig Engine;
     engine::Handle<DamageableObject> EngineDamageableObject;
+    engine::Handle<CarSFX> _carSFX;  // the car's sound; found below the car when not set
     SteerConfig Steer;
     GearboxConfig Gearbox;
     engine::Handle<engine::Object> TrailerConnectorPosition;
@@ -102,6 +104,9 @@ public:
     void ChangeLaunchState(bool state);
     void SetBlockedControl(bool isBlocked);
     bool PositionFrozen() const { return _frozen; }
+    /// Mutes or unmutes the car by switching its sound component's object.
+    void EnableSounds(bool state);
+    CarSFX* GetCarSFX() const { return _carSFX.Get(); }
     void PlayBackfireWithProbability();
     void PlayBackfireWithProbability(float probability);
 

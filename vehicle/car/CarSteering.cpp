@@ -143,8 +143,9 @@ void CarController::SteeringStep(float dt) {
                         CurrentSpeed > Steer.MinSpeedForHelp && _currentGear > 0;
     float base = 0.0f;
     if (assist) {
-        for (auto* wheel : SteeringWheels) {
-            if (!wheel->IsGrounded()) continue;
+        // The first entries of the wheel list stand for the steering wheels here.
+        for (size_t i = 0; i < SteeringWheels.size() && i < Wheels.size(); ++i) {
+            if (!Wheels[i] || !Wheels[i]->IsGrounded()) continue;
             if (_espActive)
                 GripAssist();
             else

@@ -12,6 +12,7 @@
 #include "engine/scene/physics/Collision.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "engine/scene/render/MeshRenderer.h"
+#include "framework/settings/quality/QualityEffectsController.h"
 #include "vehicle/core/VehicleController.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/damage/DetachableObject.h"
@@ -24,7 +25,7 @@ constexpr float kSmallLength = 1e-5f;
 constexpr float kLightBodyRatio = 0.1f;
 constexpr float kLeastEffect = 0.02f;
 
-engine::Static<bool> lowestQuality{false};
+using Quality = OptionSettings::Quality::QualityEffectsController;
 
 bool IgnoredBelow(const engine::Object& object,
                   const std::vector<engine::Handle<engine::Object>>& ignored) {
@@ -56,19 +57,18 @@ void VehicleDamageController::Fields(engine::FieldList& field) {
     field("IgnoreFindInChildsMeshesAndColliders", IgnoreFindInChildsMeshesAndColliders);
 }
 
-void VehicleDamageController::SetLowestEffectsQuality(bool lowest) {
-    *lowestQuality = lowest;
-    if (!lowest || !engine::World::HasCurrent()) return;
-    for (auto* controller : engine::World::Current().FindObjectsOfType<VehicleDamageController>())
-        if (controller->_vehicle && controller->_vehicle->IsMyCar) controller->TryRepair();
-}
-
 bool VehicleDamageController::LowestEffectsQuality() {
-    return *lowestQuality;
+    return Quality::IsLow();
 }
 
 void VehicleDamageController::Awake() {
     _vehicle = GetObject().GetComponent<VehicleController>();
+    Quality::onChange().Subscribe(*this, [this](int level) { OnQualityChange(level); });
+}
+
+// The player who turns the effects down to the lowest gets a whole car at once.
+void VehicleDamageController::OnQualityChange(int level) {
+    if (level == int(Quality::QualityLevel::Low) && _vehicle && _vehicle->IsMyCar) TryRepair();
 }
 
 // After every part below the car has made its meshes (renderers copy theirs on creation).
@@ -119,7 +119,7 @@ void VehicleDamageController::OnCollisionStay(const engine::Collision& collision
 }
 
 void VehicleDamageController::ProcessCollision(const engine::Collision& collision, bool fromStay) {
-    if (!_setUp || *lowestQuality) return;
+    if (!_setUp || LowestEffectsQuality()) return;
     if (engine::Time::time - LastHitTime < MinTimeBetweenCollisions) return;
     const int count = std::min(int(collision.contacts.size()), MaxContactPoints);
     const float impulse =

@@ -66,9 +66,8 @@ public:
     bool RepairLocked() const;
     void CopySettings(const VehicleDamageController& other);
 
-    /// The player's effects quality: at the lowest nothing is damaged, and
-    /// switching to it repairs the player's car.
-    static void SetLowestEffectsQuality(bool lowest);
+    /// At the player's lowest effects quality nothing is damaged, and switching
+    /// to it repairs the player's car.
     static bool LowestEffectsQuality();
 
     /// How far the meshes are from their first shape: the largest vertex offset, metres.
@@ -94,6 +93,7 @@ private:
 
     void Awake() override;
     void Start() override;
+    void OnQualityChange(int level);
     engine::Routine SmoothRestore();
 
     engine::Handle<VehicleController> _vehicle;
