@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Fixture.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/render/Camera.h"
 #include "engine/ui/Screen.h"
@@ -139,6 +140,23 @@ TEST_F(SettingsTest, QualityComponentsFollowTheLevel) {
               SetupGameObjectQualityEffects::ShadowResolution::Medium);
     SettingsController::SettingQuality().SetValue(3);
     EXPECT_FALSE(lamp->ActiveSelf());
+}
+
+// Content can make a light's shadow follow the level: the effect's kind is
+// read from content although a component's own "type" names its class.
+TEST_F(SettingsTest, ContentSetsTheQualityEffectsKind) {
+    using OptionSettings::Quality::SetupGameObjectQualityEffects;
+    const engine::Json lamp = {{"name", "Lamp"},
+                               {"components",
+                                {{{"type", "OptionSettings.Quality.SetupGameObjectQualityEffects"},
+                                  {"effectType", 1},
+                                  {"workQuality", 1}}}}};
+    const auto made = engine::Resources::Build(*world, {lamp}, nullptr, "test");
+    ASSERT_EQ(made.size(), 1u);
+    auto* effect = made[0]->GetComponent<SetupGameObjectQualityEffects>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->type, SetupGameObjectQualityEffects::Type::LightShadows);
+    EXPECT_EQ(effect->workQuality, Quality::QualityLevel::Medium);
 }
 
 // Every object drawn with a set's original material shows that set's version

@@ -25,7 +25,8 @@ public:
     ShadowResolution appliedShadowResolution = ShadowResolution::Medium;
 
     void Fields(engine::FieldList& field) override {
-        field("type", type);
+        // Written "effectType": a component's "type" key names its class.
+        field("effectType", type);
         field("workQuality", workQuality);
         field("workQualityTo", workQualityTo);
     }
