@@ -8,6 +8,7 @@
 #include "control/ai/AIPath.h"
 #include "control/ai/DriftAIControl.h"
 #include "control/ai/PursuitAIControl.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Rigidbody.h"
@@ -131,6 +132,50 @@ TEST_F(DriftPursuitTest, SightOnlyAheadAndThroughNothing) {
         world.DestroyImmediate(&car->GetObject());
         world.DestroyImmediate(&target->GetObject());
         if (wall) world.DestroyImmediate(wall);
+    }
+}
+
+// Into a bend 40 degrees off the nose at 25 m/s the drift driver pulls the
+// hand brake while the car still runs straight, whichever way it leans, and
+// leaves it once the car slides, whichever way: the slide is judged by size.
+TEST_F(DriftPursuitTest, HandBrakeStartsASlideIntoASharpBendEitherWay) {
+    struct Case {
+        float slide;  // degrees between heading and velocity
+        bool pulled;
+    };
+    const Case cases[] = {{-5, true}, {5, true}, {-40, false}, {40, false}};
+    const glm::vec3 from{0, 0.5f, -300};
+    const float bearing = glm::radians(40.0f);
+    const glm::vec3 along{std::sin(bearing), 0, std::cos(bearing)};
+    for (const Case& c : cases) {
+        engine::Object* route = world.CreateObject("Bend");
+        auto* bend = route->AddComponent<AIPath>();
+        bend->LoopedPath = false;
+        bend->AIConfigAsset =
+            engine::Resources::Load<GameBalance::BaseAIConfigAsset>("AI/DriftAIConfig");
+        for (int k = 0; k < 10; ++k) {
+            engine::Object* point = world.CreateObject("P", route);
+            point->transform.localPosition = from + along * (10.0f * float(k));
+            bend->Waypoints.emplace_back(point, 3, 3, 30);
+        }
+        bend->Build();
+        auto* car = Spawn(CatalogueCars().front(), {0, 0.2f, -300});
+        Run(1);  // on its wheels
+        auto* driver = car->GetObject().AddComponent<DriftAIControl>();
+        driver->AIPath = bend;
+        const glm::quat heading = car->GetTransform().Rotation();
+        for (int step = 0; step < 2; ++step) {
+            car->RB()->SetVelocity(heading * engine::QuatFromEuler({0, c.slide, 0}) *
+                                   glm::vec3(0, 0, 25));
+            Run(engine::Time::kFixedDeltaTime);
+        }
+        EXPECT_NEAR(car->VelocityAngle, c.slide, 3) << c.slide;
+        EXPECT_EQ(driver->HandBrake(), c.pulled) << c.slide;
+        if (c.pulled) {
+            EXPECT_EQ(driver->BrakeReverse(), 0) << c.slide;
+        }
+        world.DestroyImmediate(&car->GetObject());
+        world.DestroyImmediate(route);
     }
 }
 

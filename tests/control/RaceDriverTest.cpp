@@ -87,12 +87,18 @@ TEST_F(RaceDriverTest, FreesItselfWhenStartedNoseToAWall) {
     car->Events().onReset.Subscribe([&] { ++resets; });
     RaceAIControl* driver = Drive(*car);
     bool reversed = false;
-    float from = -1;
-    Run(40, [&] {
+    float from = -1, backedAt = -1;
+    const float began = float(engine::Time::time);
+    const float took = Run(40, [&] {
         if (from < 0) from = driver->ProgressDistance();
+        if (!reversed && driver->Reversing()) backedAt = float(engine::Time::time) - began;
         reversed = reversed || driver->Reversing();
         return driver->ProgressDistance() - from > 150;
     });
+    std::printf(
+        "nose to a wall: backs out after %.1f s, 150 m on along the route after %.0f s, "
+        "%d resets\n",
+        backedAt, took, resets);
     EXPECT_TRUE(reversed);
     EXPECT_GT(driver->ProgressDistance() - from, 150);
     EXPECT_EQ(resets, 0);
