@@ -6,6 +6,7 @@
 #include "DriverFixture.h"
 #include "control/camera/CameraController.h"
 #include "control/rig/PlayerController.h"
+#include "driving/race/RaceController.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/physics/Collider.h"
@@ -192,6 +193,23 @@ TEST_F(ChaseCameraTest, BackedAgainstAWallTheCameraStaysOnTheCarsSide) {
     EXPECT_GT(pressing, 1.0f);  // and pushed against it
     EXPECT_GT(nearest, 0.1f);   // the near plane stays on this side
     EXPECT_GT(lowest, 0.0f);
+}
+
+TEST_F(ChaseCameraTest, APreparedRaceHoldsTheAutomaticTurningForASecond) {
+    struct StillRace : Race::RaceController {
+        glm::vec3 MyOffset() const override { return glm::vec3(0.0f); }
+    } race;
+    for (int i = 0; i < 10; ++i)
+        Frame(1.0f / 60);
+    EXPECT_FALSE(camera->CameraWasRotatedManually());
+    Race::RaceController::Events().OnPrepare(race);
+    EXPECT_TRUE(camera->CameraWasRotatedManually());
+    for (int i = 0; i < 55; ++i)
+        Frame(1.0f / 60);
+    EXPECT_TRUE(camera->CameraWasRotatedManually());
+    for (int i = 0; i < 10; ++i)
+        Frame(1.0f / 60);
+    EXPECT_FALSE(camera->CameraWasRotatedManually());
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "control/hud/BoostButton.h"
 #include "control/hud/ButtonWithRecharge.h"
 #include "control/hud/MultipleClickButton.h"
+#include "driving/race/RaceController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
 namespace {
 
 class HudButtonsTest : public SceneFixture {};
+
+// A race that is only ever prepared, started and left.
+class StillRace : public Race::RaceController {
+public:
+    glm::vec3 MyOffset() const override { return glm::vec3(0.0f); }
+};
 
 TEST_F(HudButtonsTest, SingleTapIsReportedLateDoubleTapAtOnceThenLocked) {
     engine::Object* object = world.CreateObject("Reset");
@@ -71,6 +79,34 @@ TEST_F(HudButtonsTest, RechargeButtonRunsItsPhasesAndRestoresAtOnce) {
     EXPECT_TRUE(button->IsInteractable());
     Frames(100);  // the stopped phases do not come back
     EXPECT_EQ(states.size(), 4u);
+}
+
+TEST_F(HudButtonsTest, BoostButtonStepsAsideWhileARaceIsPrepared) {
+    engine::Object* object = world.CreateObject("Boost");
+    auto* button = object->AddComponent<engine::ui::Button>();
+    auto* slider = world.CreateObject("Slider", object)->AddComponent<engine::ui::Slider>();
+    auto* boost = object->AddComponent<BoostButton>();
+    boost->_button = button;
+    boost->_slider = slider;
+    boost->_duration = 3.0f;
+    std::vector<bool> states;
+    boost->onStateChange.Subscribe([&](bool on) { states.push_back(on); });
+    Frame();
+    button->Click();
+    Frames(10);  // mid-boost
+
+    StillRace race;
+    auto& events = Race::RaceController::Events();
+    events.OnPrepare(race);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));  // the boost ends at once
+    EXPECT_FLOAT_EQ(slider->value, 1.0f);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_FALSE(object->ActiveSelf());
+    events.OnStart(race);
+    EXPECT_TRUE(object->ActiveSelf());
+    events.OnPrepare(race);
+    events.OnLeave(race);
+    EXPECT_TRUE(object->ActiveSelf());
 }
 
 }  // namespace
