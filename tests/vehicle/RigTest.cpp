@@ -14,6 +14,8 @@
 #include "vehicle/rig/LookAtTransform.h"
 #include "vehicle/rig/TransformRotationShadow.h"
 #include "vehicle/settings/SetCOMRB.h"
+#include "vehicle/sound/VehicleSFX.h"
+#include "vehicle/wheel/Wheel.h"
 
 using Tovr::ProvingGround;
 
@@ -141,6 +143,29 @@ TEST_F(Rig, DamageDealerOpensPropsForAFastCarAndBreaksWhatReachesTheBody) {
     ProvingGround::Place(*car, Position(), 0, 1.0f);
     dealer->OnCollideEnter(*fence);
     EXPECT_TRUE(breakable->Destroyed()) << "the inner trigger breaks it whatever the speed";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped surfaces: off the asphalt onto the grass, the wheels lose grip
+// to the grass's share, and the grass's rolling sound takes over.
+TEST_F(Rig, GrassGivesItsGripAndItsSound) {
+    auto* sound = car->GetObject().GetComponentInChildren<Tovr::VehicleSFX>();
+    ASSERT_TRUE(sound);
+    ProvingGround::Place(*car, {-230, 0.45f, -300}, 0, 12.0f);
+    ground->Run(1.5f, [&] {
+        KeepLine(-230);
+        KeepSpeed(12.0f);
+        return false;
+    });
+    const Tovr::SurfaceConfig* surface = car->Wheels[0]->CurrentSurfaceConfig();
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->Name, "Grass");
+    EXPECT_EQ(surface->IdleSFX, "Audio/Cars/RollGrass");
+    EXPECT_NEAR(car->Wheels[0]->ForwardStiffness(), 0.7f * car->Wheels[0]->forwardStiffness, 1e-4f);
+    EXPECT_GT(sound->SurfaceVolume(surface), 0.2f);
 }
 
 }  // namespace

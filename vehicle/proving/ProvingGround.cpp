@@ -21,13 +21,17 @@ ProvingGround::ProvingGround(engine::World& world) : world_(world) {
     // Outside the game's own loop (tests, benchmarks) the ground brings its physics.
     if (!engine::PhysicsSystem::Get()) physics_ = std::make_unique<engine::PhysicsSystem>(world);
     world.BeginBatch();
-    auto* surfaces = world.CreateObject("Surfaces")->AddComponent<SurfaceDetector>();
-    surfaces->DefaultConfig = {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false};
-    surfaces->Configs = {
-        {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false},
-        {"Grass", "Grass", "Grass", "", "", {kGrassLayer}, 0.7f, false, true},
-        {"Dirt", "Dust", "Dust", "", "", {kDirtLayer}, 0.8f, false, true},
-    };
+    // The game's own surfaces when the content has them, else the same three built in.
+    if (!engine::Resources::Instantiate("Tuning/Surfaces", glm::vec3(0.0f),
+                                        glm::quat(1, 0, 0, 0))) {
+        auto* surfaces = world.CreateObject("Surfaces")->AddComponent<SurfaceDetector>();
+        surfaces->DefaultConfig = {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false};
+        surfaces->Configs = {
+            {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false},
+            {"Grass", "Grass", "Grass", "", "", {kGrassLayer}, 0.7f, false, true},
+            {"Dirt", "Dust", "Dust", "", "", {kDirtLayer}, 0.8f, false, true},
+        };
+    }
     world.EndBatch();
     // The ground is laid in tiles: the wheels' casts against one box kilometres
     // long come back off by centimetres, and a parked car then shivers.
