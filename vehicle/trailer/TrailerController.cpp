@@ -22,6 +22,22 @@ constexpr float kLegSpeed = 1.0f;        // metres per second
 
 }  // namespace
 
+void ConfigurableJointConfig::Fields(engine::FieldList& field) {
+    field("Axis", Axis);
+    field("XMotion", XMotion);
+    field("YMotion", YMotion);
+    field("ZMotion", ZMotion);
+    field("AngularXMotion", AngularXMotion);
+    field("AngularYMotion", AngularYMotion);
+    field("AngularZMotion", AngularZMotion);
+    field("HighAngularXLimit", HighAngularXLimit);
+    field("LowAngularXLimit", LowAngularXLimit);
+    field("AngularYLimit", AngularYLimit);
+    field("AngularZLimit", AngularZLimit);
+    field("BrakeForce", BrakeForce);
+    field("BreakTorque", BreakTorque);
+}
+
 void TrailerController::Fields(engine::FieldList& field) {
     VehicleController::Fields(field);
     field("TrailerConnectorPosition", TrailerConnectorPosition);
@@ -29,8 +45,7 @@ void TrailerController::Fields(engine::FieldList& field) {
     field("ConnectedSupportPosition", ConnectedSupportPosition);
     field("DisconnectedSupportPosition", DisconnectedSupportPosition);
     field("ConnectSpeed", ConnectSpeed);
-    field("BreakForce", BreakForce);
-    field("BreakTorque", BreakTorque);
+    field("JointConfig", JointConfig);
 }
 
 void TrailerController::Awake() {
@@ -94,20 +109,21 @@ void TrailerController::CreateJoint(CarController& car) {
     desc.link.connected = carBody->Body();
     desc.link.anchor = GetTransform().InverseTransformPoint(ownHitch);
     desc.link.connectedAnchor = car.GetTransform().InverseTransformPoint(carHitch);
-    desc.link.breakForce = BreakForce;
-    desc.link.breakTorque = BreakTorque;
-    desc.axis = {0.0f, 1.0f, 0.0f};
+    const ConfigurableJointConfig& c = JointConfig;
+    desc.link.breakForce = c.BrakeForce;
+    desc.link.breakTorque = c.BreakTorque;
+    desc.axis = c.Axis;
     desc.secondaryAxis = {0.0f, 0.0f, 1.0f};
-    desc.xMotion = ph::JointMotion::Limited;
-    desc.yMotion = ph::JointMotion::Limited;
-    desc.zMotion = ph::JointMotion::Limited;
-    desc.angularXMotion = ph::JointMotion::Limited;
-    desc.angularYMotion = ph::JointMotion::Limited;
-    desc.angularZMotion = ph::JointMotion::Limited;
-    desc.lowAngularXLimit = -AngularXLimit;
-    desc.highAngularXLimit = AngularXLimit;
-    desc.angularYLimit = AngularYLimit;
-    desc.angularZLimit = AngularZLimit;
+    desc.xMotion = c.XMotion;
+    desc.yMotion = c.YMotion;
+    desc.zMotion = c.ZMotion;
+    desc.angularXMotion = c.AngularXMotion;
+    desc.angularYMotion = c.AngularYMotion;
+    desc.angularZMotion = c.AngularZMotion;
+    desc.lowAngularXLimit = c.LowAngularXLimit;
+    desc.highAngularXLimit = c.HighAngularXLimit;
+    desc.angularYLimit = c.AngularYLimit;
+    desc.angularZLimit = c.AngularZLimit;
     _linearLimit = glm::distance(ownHitch, carHitch);
     desc.linearLimit = _linearLimit;
     desc.linearLimitSpring = 1e7f;

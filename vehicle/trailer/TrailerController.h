@@ -3,6 +3,7 @@
 // brakes with the car, lowers and raises its support leg, and releases itself
 // when the joint breaks.
 
+#include "engine/physics/Joints.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "vehicle/core/VehicleController.h"
 
@@ -10,14 +11,31 @@ namespace Tovr {
 
 class CarController;
 
+/// How the hitch joint lets the trailer move against the car. Linear X runs
+/// along `Axis`, Y along the car's forward, Z across; the linear limit is the
+/// hitch's pull-in distance.
+struct ConfigurableJointConfig {
+    glm::vec3 Axis{0.0f, 1.0f, 0.0f};
+    engine::physics::JointMotion XMotion = engine::physics::JointMotion::Locked;
+    engine::physics::JointMotion YMotion = engine::physics::JointMotion::Limited;
+    engine::physics::JointMotion ZMotion = engine::physics::JointMotion::Locked;
+    engine::physics::JointMotion AngularXMotion = engine::physics::JointMotion::Limited;
+    engine::physics::JointMotion AngularYMotion = engine::physics::JointMotion::Limited;
+    engine::physics::JointMotion AngularZMotion = engine::physics::JointMotion::Limited;
+    float HighAngularXLimit = 100.0f, LowAngularXLimit = -100.0f;  // degrees
+    float AngularYLimit = 20.0f, AngularZLimit = 13.0f;            // degrees
+    float BrakeForce = 5e6f, BreakTorque = 5e6f;                   // newtons, newton metres
+
+    void Fields(engine::FieldList& field);
+};
+
 class TrailerController : public VehicleController {
 public:
     engine::Handle<engine::Object> TrailerConnectorPosition;
     engine::Handle<engine::Object> TrailerSupportObject;
     glm::vec3 ConnectedSupportPosition{0.0f}, DisconnectedSupportPosition{0.0f};
     float ConnectSpeed = 2.0f;
-    float BreakForce = 5e6f, BreakTorque = 5e6f;
-    float AngularYLimit = 20.0f, AngularZLimit = 13.0f, AngularXLimit = 100.0f;
+    ConfigurableJointConfig JointConfig;
 
     void Fields(engine::FieldList& field) override;
 
