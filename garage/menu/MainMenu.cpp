@@ -13,6 +13,7 @@
 #include "garage/StoreBatch.h"
 #include "garage/bank/BankWindow.h"
 #include "garage/customize/CustomizeWindow.h"
+#include "garage/menu/CarPurchase.h"
 #include "garage/menu/MainMenuModel.h"
 #include "garage/options/OptionsWindow.h"
 #include "garage/rewards/RewardWindow.h"
@@ -120,13 +121,7 @@ void MainMenu::OnBuyClicked() {
     if (Garage::IsHaveCar(_currentCarId)) return;  // a second tap finds the car bought
     const CarDataNew::CarData* car = CarDataNew::CarStorageNew::Instance().Find(_currentCarId);
     if (!car || car->Id == UICarParams::RATE_US_CAR_ID) return;
-    bool bought = false;
-    {
-        garage::StoreBatch batch;  // the charge and the car land together
-        bought = BankAccount::TryBuyCar(_currentCarId);
-        if (bought) Garage::AddCar(_currentCarId);
-    }
-    if (!bought) BankWindow::ShowShortOf(car->General.PriceType);
+    if (!garage::BuyCar(_currentCarId)) BankWindow::ShowShortOf(car->General.PriceType);
     SelectCar(_currentCarId);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Prefs.h"
 #include "framework/Register.h"
+#include "garage/Garage.h"
+#include "garage/menu/CarPurchase.h"
 #include "services/ads/RewardSettingsAds.h"
 #include "tests/services/ads/AdsFixture.h"
 #include "vehicle/Register.h"
@@ -158,6 +160,36 @@ TEST_F(WalletTest, CarsUpgradesAndPaintAreChargedAtTheirPrices) {
     EXPECT_FALSE(BankAccount::TryUpgradeLevel(top));
     EXPECT_TRUE(BankAccount::TryApplyCustomize());
     EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), 1000 - 120 - 250);
+}
+
+// What a game killed at any moment of a purchase finds in its store file: the
+// coins and the car of before, or the coins and the car of after.
+TEST_F(WalletTest, ACarPurchaseReachesTheStoreFileWholeOrNotAtAll) {
+    std::filesystem::create_directories(profile / "Cars");
+    std::ofstream(profile / "Cars/CarStorageNew.json") << R"({"type": "CarStorageNew", "Cars": [
+              {"Id": 3, "General": {"PriceType": 1, "Price": 0, "SequenceNumber": 1}},
+              {"Id": 7, "General": {"PriceType": 1, "Price": 600, "SequenceNumber": 2}}]})";
+    Garage::CurrentCarId();
+    BankAccount::GetBalance(CurrencyType::Soft);  // both in the file before the purchase
+    auto onDisk = [this] {
+        engine::Prefs file(profile / "prefs.db");
+        return std::pair(file.GetInt("Soft"), file.GetString("CIG"));
+    };
+    const auto before = onDisk();
+    std::vector<std::pair<int, std::string>> midway;
+    BankAccount::OnUpdated.Subscribe([&](CurrencyType, int) { midway.push_back(onDisk()); });
+
+    EXPECT_TRUE(garage::BuyCar(7));
+    ASSERT_EQ(midway.size(), 1u) << "charged once";
+    EXPECT_EQ(midway[0], before) << "the charge is not in the file before the car";
+    const auto after = onDisk();
+    EXPECT_EQ(after.first, before.first - 600);
+    EXPECT_TRUE(Garage::IsHaveCar(7));
+    EXPECT_NE(after.second.find(";7"), std::string::npos) << after.second;
+
+    EXPECT_FALSE(garage::BuyCar(7)) << "400 left is short of 600";
+    EXPECT_EQ(onDisk(), after);
+    EXPECT_EQ(Garage::Cars().size(), 2u);
 }
 
 TEST_F(WalletTest, AdIncomeIsCreditedOnlyForAWatchedAd) {
