@@ -1,5 +1,6 @@
 #include "garage/menu/MenuStarter.h"
 
+#include "framework/audio/AudioManager.h"
 #include "framework/localization/mv_Localization.h"
 #include "framework/settings/SettingsController.h"
 #include "garage/news/NewsWindow.h"
@@ -9,8 +10,18 @@ void MenuStarter::Awake() {
     if (mv_Localization* localization = mv_Localization::Instance();
         localization && localization->CurrentLanguageID() == 0)
         mv_Localization::SetStartLanguage();
-    SettingsController::Sensitivity();        // the registry's first use applies every setting
     services::AdvertisingViewer::Instance();  // ads load while the player looks around
+}
+
+// The registry's first use applies every setting, but the volumes only reach
+// an audio manager that exists: the first scene has none, so the menu's own
+// one, awake by now, is given them here.
+void MenuStarter::Start() {
+    SettingsController::Sensitivity();
+    if (auto* audio = Audio::AudioManager::Instance()) {
+        audio->SetSoundsVolume(SettingsController::SoundsVolume().Value());
+        audio->SetMusicVolume(SettingsController::MusicVolume().Value());
+    }
 }
 
 void MenuStarter::Update() {

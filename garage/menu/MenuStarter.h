@@ -9,5 +9,6 @@
 class MenuStarter : public engine::Component {
 private:
     void Awake() override;
+    void Start() override;
     void Update() override;
 };

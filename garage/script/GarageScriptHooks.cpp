@@ -13,12 +13,16 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/System.h"
+#include "engine/scene/audio/AudioSceneSystem.h"
+#include "framework/settings/quality/QualityEffectsController.h"
+#include "framework/utilities/Device.h"
 #include "garage/Garage.h"
 #include "garage/customize/CarCustomizeHandler.h"
 #include "garage/rewards/RewardManager.h"
 #include "garage/tasks/DailyTasksHandler.h"
 #include "garage/wallet/BankAccount.h"
 #include "vehicle/car/CarController.h"
+#include "vehicle/settings/B.h"
 #include "vehicle/upgrade/UpgradeController.h"
 
 namespace garage {
@@ -123,6 +127,22 @@ void AddGarageScriptHooks() {
         return {{"giftDue", calendar.IsDailyRewardAvailable()},
                 {"giftDay", calendar.AvailableRewardDayIndex() + 1},
                 {"tasks", tasks}};
+    });
+    // What the settings have done to the game: the mixer's volumes in decibels,
+    // the frame rate aimed at, the quality level and the speed units.
+    engine::ScriptHooks::AddState("applied", []() -> nlohmann::json {
+        nlohmann::json state = {
+            {"frameRate", Device::TargetFrameRate()},
+            {"quality",
+             int(OptionSettings::Quality::QualityEffectsController::CurrentQualityLevel())},
+            {"engineQuality", Device::QualityLevel()},
+            {"miles",
+             Tovr::B::GameSettings().EnumMeasurementSystem == Tovr::MeasurementSystem::Mile}};
+        if (auto* audio = engine::AudioSceneSystem::Get()) {
+            if (auto* group = audio->Audio().Group("Sounds")) state["soundsDb"] = group->VolumeDb();
+            if (auto* group = audio->Audio().Group("Music")) state["musicDb"] = group->VolumeDb();
+        }
+        return state;
     });
     engine::ScriptHooks::AddState("links", [] { return nlohmann::json(engine::OpenedLinks()); });
     engine::ScriptHooks::AddCommand("clock", SetClock);
