@@ -109,18 +109,17 @@ def challenges(state, ads):
     return result
 
 
-def cheapest_tasks():
-    """Soft a day from daily tasks when the player claims all three: the mean
-    soft reward of each kind's entries (hard rewards counted apart)."""
-    tasks = load("DailyTasksData.json")["allTasks"]
+def currency_tasks():
+    """The authored tasks of earning soft currency: once the City's races are
+    all won, these are the only tasks that play can still finish."""
+    return [t for t in load("DailyTasksData.json")["allTasks"] if t["type"] == 4]
+
+
+def task_kinds():
     kinds = {}
-    for task in tasks:
+    for task in load("DailyTasksData.json")["allTasks"]:
         kinds.setdefault(task["type"], []).append(task)
-    soft = hard = 0.0
-    for entries in kinds.values():
-        soft += sum(t["reward"]["count"] for t in entries if t["reward"]["type"] == 0) / len(entries)
-        hard += sum(t["reward"]["count"] for t in entries if t["reward"]["type"] == 1) / len(entries)
-    return soft, hard, kinds
+    return kinds
 
 
 def main():
@@ -151,7 +150,7 @@ def main():
     if "spawn" in plan:
         spawn = tuple(plan["spawn"]["at"])
     todo = challenges(state, args.ads)
-    task_soft, task_hard, kinds = cheapest_tasks()
+    kinds = task_kinds()
 
     # Day one: the first gift, then the challenges from the nearest on.
     soft = data["StartSoftValue"] + (gifts[0]["count"] if gifts[0]["type"] == 0 else 0)
@@ -207,25 +206,43 @@ def main():
     # Later days: the gifts in their cycle, the three tasks, and free driving.
     soft_left = sum(soft_cars) - (soft_cars[0] if car_at else 0) - soft
     hard_left = sum(hard_cars) - hard
-    day = 1
-    gift_index = 1
-    per_day_drive = DRIFT_PER_MINUTE * PLAY_PER_DAY / 60
+    for drift in (DRIFT_PER_MINUTE, 0):
+        day = days_to(soft_left, hard_left, gifts, drift * PLAY_PER_DAY / 60)
+        print(f"day {day}   every car bought ({sum(soft_cars)} soft and {sum(hard_cars)} hard"
+              f" in all), {PLAY_PER_DAY // 60} min a day, {drift} soft a minute of free driving")
+    hard_day = days_to(0, hard_left, gifts, 0)
+    print(f"day {hard_day}   the hard-currency car ({hard_cars[0] if hard_cars else 0} hard)"
+          f" from gifts and tasks alone")
+    print(f"after the City only the currency task can still be done; a gift cycle of"
+          f" {len(gifts)} days is worth"
+          f" {sum(g['count'] for g in gifts if g['type'] == 0)} soft and"
+          f" {sum(g['count'] for g in gifts if g['type'] == 1)} hard")
+
+
+def days_to(soft_left, hard_left, gifts, drive_soft):
+    """The day on which the daily income has covered what is left: the gift,
+    free driving, and the currency task drawn that day when the day's
+    earnings reach its target (each authored entry equally likely)."""
+    tasks = currency_tasks()
+    day, gift_index = 1, 1
     while soft_left > 0 or hard_left > 0:
         day += 1
         gift = gifts[gift_index % len(gifts)]
         gift_index += 1
-        soft_left -= per_day_drive + task_soft + (gift["count"] if gift["type"] == 0 else 0)
-        hard_left -= task_hard + (gift["count"] if gift["type"] == 1 else 0)
+        gift_soft = gift["count"] if gift["type"] == 0 else 0
+        earned = drive_soft + gift_soft
+        for task in tasks:
+            if task["maxProgress"] <= earned:
+                share = task["reward"]["count"] / len(tasks)
+                if task["reward"]["type"] == 0:
+                    soft_left -= share
+                else:
+                    hard_left -= share
+        soft_left -= earned
+        hard_left -= gift["count"] if gift["type"] == 1 else 0
         if day > 3650:
-            print("never: the daily income does not reach every car")
-            return
-    print(f"day {day}   every car bought ({sum(soft_cars)} soft and {sum(hard_cars)} hard"
-          f" in all), playing {PLAY_PER_DAY // 60} min a day")
-    print(f"a day's income after the City: {per_day_drive:.0f} soft from driving,"
-          f" {task_soft:.0f} soft and {task_hard:.1f} hard from tasks,"
-          f" a gift cycle of {len(gifts)} days worth"
-          f" {sum(g['count'] for g in gifts if g['type'] == 0)} soft and"
-          f" {sum(g['count'] for g in gifts if g['type'] == 1)} hard")
+            return "never"
+    return day
 
 
 if __name__ == "__main__":

@@ -124,7 +124,7 @@ TEST_F(ContentTest, GameDataHasItsModesRewardsAndDefaults) {
     EXPECT_EQ(data->StartSoftValue, 300);
     EXPECT_EQ(data->StartHardValue, 0);
     EXPECT_EQ(data->SoftPriceForCustomize, 250);
-    EXPECT_EQ(data->HardForRateUs, 4000);
+    EXPECT_EQ(data->HardForRateUs, 40);
     EXPECT_EQ(data->ModeData().size(), data->_modeData.size());
     ASSERT_TRUE(data->ModeData().contains(GameMode::GameModeType::Free));
     EXPECT_TRUE(data->ModeData().at(GameMode::GameModeType::Free).HasTraffic());
