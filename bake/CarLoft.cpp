@@ -101,37 +101,51 @@ struct Pieces {
     }
 };
 
-// A domed end face closing the last section: an outer band and a fan.
+// A domed end face closing the last section: bands that bow out towards the
+// middle, sharing their points so that the dome shades smooth.
 void EndFace(const CarShape& s, const Section& c, bool front, Pieces& out) {
+    constexpr int kBands = 6;
     const float sign = front ? 1.0f : -1.0f;
     const float bulge = front ? s.noseBulge : s.tailBulge;
     const glm::vec3 centre{0.0f, 0.5f * (c.sill + c.roof), c.z + sign * bulge};
     const glm::vec3 inside{0.0f, centre.y, c.z - sign};
+    const int face = front ? -1 : -2;  // keys apart from the body's stations
+    auto point = [&](glm::vec2 r, float side, int band) {
+        const float t = float(band) / float(kBands);
+        glm::vec3 p = glm::mix(glm::vec3(side * r.x, r.y, c.z), centre, t);
+        p.z = c.z + sign * bulge * (1.0f - (1.0f - t) * (1.0f - t));
+        return p;
+    };
+    auto colour = [&](glm::vec3 v) {
+        const bool grille =
+            front && v.y > s.grille.x && v.y < s.grille.y && std::fabs(v.x) < s.grille.z;
+        return grille ? kGrille : (v.y < c.sill + 0.035f ? kTrim : kPaint);
+    };
     for (float side : {1.0f, -1.0f}) {
         for (int k = 0; k + 1 < kRing; ++k) {
-            glm::vec3 p[2], q[2];
-            for (int j = 0; j < 2; ++j) {
-                const glm::vec2 r = RingPoint(c, k + j);
-                p[j] = {side * r.x, r.y, c.z};
-                q[j] = glm::mix(p[j], centre, 0.55f);
-                q[j].z = c.z + sign * bulge * 0.8f;
+            const glm::vec2 r0 = RingPoint(c, k), r1 = RingPoint(c, k + 1);
+            for (int band = 0; band < kBands; ++band) {
+                const glm::vec3 p0 = point(r0, side, band), p1 = point(r1, side, band);
+                const glm::vec3 q0 = point(r0, side, band + 1), q1 = point(r1, side, band + 1);
+                const glm::vec3 mid = (p0 + p1 + q0 + q1) * 0.25f;
+                Piece piece = mid.y < c.belt - s.bumperTop
+                                  ? (front ? Piece::BumperFront : Piece::BumperRear)
+                                  : Piece::Body;
+                if (k >= 14 && front && Within(c.z, s.windscreen, 0.0f)) piece = Piece::Glass;
+                MeshBuilder& m = out.Of(piece);
+                auto vertex = [&](int ring, int b, glm::vec3 v) {
+                    const bool shared = b == kBands || ring == 0 || ring == kRing - 1;
+                    const int at = b == kBands ? 0 : ring;
+                    return m.Vertex(MeshBuilder::Key{face * 100 - b, at, shared ? 0 : int(side)}, v,
+                                    colour(v));
+                };
+                const uint32_t a = vertex(k, band, p0), b = vertex(k + 1, band, p1);
+                const uint32_t e = vertex(k + 1, band + 1, q1), d = vertex(k, band + 1, q0);
+                if (band + 1 == kBands)
+                    m.Triangle(a, b, d, inside);
+                else
+                    m.Quad(a, b, e, d, inside);
             }
-            const glm::vec3 mid = (p[0] + p[1] + q[0] + q[1]) * 0.25f;
-            Piece piece = mid.y < c.belt - s.bumperTop
-                              ? (front ? Piece::BumperFront : Piece::BumperRear)
-                              : Piece::Body;
-            if (k >= 14 && front && Within(c.z, s.windscreen, 0.0f)) piece = Piece::Glass;
-            MeshBuilder& m = out.Of(piece);
-            auto colour = [&](glm::vec3 v) {
-                const bool grille =
-                    front && v.y > s.grille.x && v.y < s.grille.y && std::fabs(v.x) < s.grille.z;
-                return grille ? kGrille : (v.y < c.sill + 0.035f ? kTrim : kPaint);
-            };
-            const uint32_t a = m.Vertex(p[0], colour(p[0])), b = m.Vertex(p[1], colour(p[1]));
-            const uint32_t d = m.Vertex(q[0], colour(q[0])), e = m.Vertex(q[1], colour(q[1]));
-            const uint32_t f = m.Vertex(centre, colour(centre));
-            m.Quad(a, b, e, d, inside);
-            m.Triangle(d, e, f, inside);
         }
     }
 }
