@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Button.h"
 #include "framework/utilities/DefineHelper.h"
 
 namespace Tovr {
@@ -17,9 +16,6 @@ engine::Window* TheWindow() {
 
 void TargetFrameSwitch::Start() {
     if (auto* window = TheWindow()) window->SetTargetFrameRate(DefineHelper::IsMobile() ? 30 : 60);
-    if (auto* button = GetObject().GetComponent<engine::ui::Button>()) {
-        button->onClick.Subscribe(*this, [this] { OnClick(); });
-    }
     Show();
 }
 

@@ -5,16 +5,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
 namespace Tovr {
 
-class TargetFrameSwitch : public engine::Component {
+class TargetFrameSwitch : public engine::Component, public engine::ui::PointerHandler {
 public:
     engine::Handle<engine::ui::Text> CurrentFpsText;
 
     void Fields(engine::FieldList& field) override { field("CurrentFpsText", CurrentFpsText); }
     void OnClick();
+
+    unsigned HandledPointerEvents() const override { return engine::ui::kPointerPress; }
+    void OnPointerClick(const engine::ui::PointerEventData&) override { OnClick(); }
 
 protected:
     void Start() override;
