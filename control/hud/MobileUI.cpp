@@ -117,23 +117,49 @@ void MobileUI::Start() {
                                                              [this](bool) { MirrorForLeftHand(); });
 }
 
+namespace {
+
+// Puts a control at the same place measured from the other side.
+void MirrorSide(engine::ui::RectTransform& rect) {
+    const float min = rect.anchorMin.x, max = rect.anchorMax.x;
+    rect.anchorMin.x = 1.0f - max;
+    rect.anchorMax.x = 1.0f - min;
+    rect.pivot.x = 1.0f - rect.pivot.x;
+    rect.anchoredPosition.x = -rect.anchoredPosition.x;
+}
+
+engine::ui::RectTransform* RectOf(engine::Object* object) {
+    return object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
 void MobileUI::MirrorForLeftHand() {
     if (!mobileButtons) return;
     // The controls, and those of the full-width panels among them, change sides.
     std::vector<engine::Object*> controls = mobileButtons->Children();
     for (size_t i = 0; i < controls.size(); ++i) {
-        auto* rect = controls[i]->GetComponent<engine::ui::RectTransform>();
+        auto* rect = RectOf(controls[i]);
         if (!rect) continue;
         if (rect->anchorMin.x == 0.0f && rect->anchorMax.x == 1.0f) {
             for (engine::Object* inner : controls[i]->Children())
                 controls.push_back(inner);
             continue;
         }
-        const float min = rect->anchorMin.x, max = rect->anchorMax.x;
-        rect->anchorMin.x = 1.0f - max;
-        rect->anchorMax.x = 1.0f - min;
-        rect->pivot.x = 1.0f - rect->pivot.x;
-        rect->anchoredPosition.x = -rect->anchoredPosition.x;
+        MirrorSide(*rect);
+    }
+    // The steering pair keeps left on the left.
+    auto* left = LeftButton ? RectOf(&LeftButton->GetObject()) : nullptr;
+    auto* right = RightButton ? RectOf(&RightButton->GetObject()) : nullptr;
+    if (left && right) {
+        std::swap(left->anchorMin, right->anchorMin);
+        std::swap(left->anchorMax, right->anchorMax);
+        std::swap(left->pivot, right->pivot);
+        std::swap(left->anchoredPosition, right->anchoredPosition);
+    }
+    // The row of plain buttons gives its corner to the toggles that come over.
+    if (Mobile() && _reset) {
+        if (auto* row = RectOf(_reset->GetObject().Parent())) MirrorSide(*row);
     }
 }
 
