@@ -566,8 +566,9 @@ def challenges(build):
         if not ads:
             del objects[-1]["components"][-1]["_adContainer"]
 
-    return {"object": {"name": "Challenges", "components": [{"type": "CheckPoints.CheckPointManager"}],
-                       "children": objects}}
+    manager = {"type": "CheckPoints.CheckPointManager",
+               "_checkPoints": [ref(o["name"]) for o in objects]}
+    return {"object": {"name": "Challenges", "components": [manager], "children": objects}}
 
 
 # The City scene takes the three as templates, each on a line of its own.
@@ -612,7 +613,8 @@ def main():
         extra=({"_rewardLabel": {"ref": "Content/Safe/Panel/RewardRow/Amount"}},
                [currency_row("RewardRow", "coin", SOFT, active=True, y=-170)])))
     write("UI/Race/RaceWindows", windows_root())
-    write("UI/Race/DrivingWindows", windows_root(["UI/Garage/OptionsWindow"]))
+    write("UI/Race/DrivingWindows",
+          windows_root(["UI/Garage/OptionsWindow", "UI/Garage/RateWindow"]))
     props()
     city_scene(args.build)
 

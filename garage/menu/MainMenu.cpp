@@ -153,7 +153,6 @@ void MainMenu::OnResume() {
 
 void MainMenu::Hide() {
     ConfirmWindow::ShowWindow([] { Device::Quit(); }, nullptr,
-                              mv_Localization::GetLocalizedText(CLOSE_GAME_HEADER_KEY),
-                              mv_Localization::GetLocalizedText("exitGame_yes"),
+                              mv_Localization::GetLocalizedText(CLOSE_GAME_HEADER_KEY), "",
                               mv_Localization::GetLocalizedText(CLOSE_GAME_DESCRIPTION_KEY));
 }
