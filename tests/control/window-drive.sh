@@ -6,6 +6,8 @@
 #
 #     window-drive.sh GAME WORK      (on an X display: xvfb-run gives one)
 #
+# GAME is the program, or ./play, which builds it first.
+#
 # The game reads its script from standard input, so each step can wait for
 # the game to finish the lines before it before real events go to it.
 set -euo pipefail
@@ -36,7 +38,11 @@ play() {
     local line
     for line in "$@"; do echo "$line" >&"$to"; done
     echo state >&"$to"
-    read -r -t 180 reply <&"$from" || fail "the game stopped after: $*"
+    # The state is the one line of JSON; a launcher may print its own lines first.
+    reply=
+    while [[ $reply != "{"* ]]; do
+        read -r -t 180 reply <&"$from" || fail "the game stopped after: $*"
+    done
 }
 
 figure() {  # the first number under this key in the last state
