@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 
 float TabsScrolling::PagePosition(int page) const {
     return _pageCount > 1 ? float(page) / float(_pageCount - 1) : 0.0f;
+}
+
+float TabsScrolling::Span() const {
+    if (!_scrollRect || !_scrollRect->content) return 0;
+    engine::ui::RectTransform* view = _scrollRect->viewport.Get();
+    if (!view) view = _scrollRect->GetObject().GetComponent<engine::ui::RectTransform>();
+    float viewWidth = view ? view->Size().x : 0;
+    return std::max(_scrollRect->content->Size().x - viewWidth, 0.0f);
 }
 
 int TabsScrolling::NearestPage() const {
@@ -54,7 +64,8 @@ void TabsScrolling::Update() {
     float target = PagePosition(_currentPage);
     float t = std::clamp(_speed * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
     float next = position + t * (target - position);
-    if ((target - next) * (target - next) < MIN_POSITION_DIFFERENCE) {
+    float apart = (target - next) * Span();
+    if (apart * apart < MIN_POSITION_DIFFERENCE) {
         next = target;
         _isLerping = false;
     }

@@ -24,7 +24,8 @@ public:
 
 class TabsScrolling : public engine::Component {
 public:
-    static constexpr float MIN_POSITION_DIFFERENCE = 1e-4f;  // squared, in view fractions
+    /// Squared distance in canvas units under which the easing snaps to its page.
+    static constexpr float MIN_POSITION_DIFFERENCE = 100.0f;
 
     engine::Handle<TabsControllerOptions> _tabsController;
     engine::Handle<engine::ui::ScrollRect> _scrollRect;
@@ -48,6 +49,8 @@ private:
     void Update() override;
     float PagePosition(int page) const;
     int NearestPage() const;
+    /// Canvas units that the content moves between its first and last page.
+    float Span() const;
 
     int _currentPage = 0;
     bool _isLerping = false;
