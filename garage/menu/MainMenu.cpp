@@ -83,6 +83,11 @@ void MainMenu::OnVisible() {
     SelectCar(_currentCarId);
 }
 
+void MainMenu::OnLanguageChange(const mv_Localization::TextMap& texts) {
+    BaseWindow::OnLanguageChange(texts);
+    if (_carParams && _currentCarId != INT_MIN) _carParams->Set(_currentCarId);
+}
+
 void MainMenu::SelectCar(int carId) {
     _currentCarId = carId;
     bool owned = Garage::IsHaveCar(carId);

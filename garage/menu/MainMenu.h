@@ -29,6 +29,8 @@ public:
     void Fields(engine::FieldList& field) override;
 
     void OnVisible() override;
+    /// The shown car's name in the new language.
+    void OnLanguageChange(const mv_Localization::TextMap& texts) override;
     /// Refreshes the menu for the shown car; paging onto an owned car makes it current.
     void SelectCar(int carId);
     void OnRightArrowClicked() { Page(+1); }
