@@ -14,7 +14,9 @@ play() {  # PROFILE SCRIPT: the script on standard input, each answer flushed
 }
 fail() { echo "$1" >&2; grep -v '^\[info\]' "$work/$2.log" | tail -20 >&2; exit 1; }
 
-play bought buy &
+# exec, so that the background job's pid is the game's own and the kill reaches it
+(exec env SDL_VIDEODRIVER=offscreen "$game" --headless --seed 7 --now 2027-01-04T09:00:00 \
+    --profile "$work/bought" --script - < "$scripts/buy.txt" > "$work/buy.out" 2> "$work/buy.log") &
 pid=$!
 for _ in $(seq 1200); do
     grep -q '^{' "$work/buy.out" 2>/dev/null && break
