@@ -2,6 +2,7 @@
 // (standing, straight, through a turn, backing up, crashing) and the trailer
 // is hitched, towed, braked with the car and let go.
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "tests/vehicle/DrivingFixture.h"
 #include "vehicle/bike/BikeController.h"
@@ -18,12 +19,15 @@ class Bike : public DrivingFixture, public ::testing::Test {
 protected:
     void SetUp() override {
         SetUpGround();
+        const int errors = engine::LoggedErrorCount();
         car = ground->SpawnCar("Vehicles/Bike", {0, 0.1f, -400});
         bike = dynamic_cast<BikeController*>(car);
         ASSERT_TRUE(bike);
         bike->CarControl = &driver;
         bike->EnableESP(true);
         ground->Run(1.0f);
+        EXPECT_EQ(engine::LoggedErrorCount(), errors) << "the bike's template does not load clean";
+        EXPECT_TRUE(bike->GetCarSFX()) << "a silent bike";
     }
     void TearDown() override { TearDownGround(); }
     float Heading() const {
@@ -115,6 +119,7 @@ protected:
 
 TEST_F(Trailer, IsHitchedTowedBrakedWithTheCarAndLetGo) {
     ASSERT_TRUE(Spawn(3, {0, 0.1f, -400}));
+    const int errors = engine::LoggedErrorCount();
     // Its hitch half a metre behind the car's.
     auto* object = engine::Resources::Instantiate("Vehicles/Trailer", {0, 0.1f, -404.6f},
                                                   engine::QuatFromEuler({0, 0, 0}));
@@ -122,6 +127,7 @@ TEST_F(Trailer, IsHitchedTowedBrakedWithTheCarAndLetGo) {
     auto* trailer = object->GetComponent<TrailerController>();
     ASSERT_TRUE(trailer);
     ground->Run(1.5f);
+    EXPECT_EQ(engine::LoggedErrorCount(), errors) << "the trailer's template does not load clean";
     for (auto& wheel : trailer->Wheels)
         EXPECT_FLOAT_EQ(wheel->BrakeTarget(), wheel->MaxBrakeTorque) << "a parked trailer brakes";
     ASSERT_EQ(car->NearestTrailer(), trailer) << "the car does not find the hitch";
