@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the race and checkpoint content: the race HUD and panels, the bot
-name label, the in-game windows, the gate, board and beacon props, the
+name label, the finish, retry and continue windows (the pause window's layout
+is kept by hand in content/UI/Race/PauseWindow.json), the gate, board and beacon props, the
 checkpoint templates, and the City's challenges (one "Challenges" object in
 content/scenes/City.json, replaced on every run). Positions come from the
 baked city (build/baked/City), so run it after a build.
@@ -352,48 +353,6 @@ def question(name, kind, header_key, description_key, yes_key, no_key, extra=Non
     return window(name, kind, fields, (1160, 620), children)
 
 
-def pause_window():
-    p = "Content/Safe/Panel/"
-    stat = lambda name, key, y, glyph: node(name, rect((0, 1), (1, 1), (0.5, 1), (0, y), (-120, 72)), children=[
-        icon("Icon", glyph, rect((0, 0.5), pivot=(0, 0.5), size=(52, 52)), ACCENT),
-        label("Caption", rect((0, 0), (0.6, 1), (0, 0.5), (76, 0), (-76, 0)), value="", size=40, colour=MUTED, align=3, key=key),
-        label("Value", rect((0.6, 0), (1, 1), (1, 0.5), (0, 0), (0, 0)), value="", size=44, align=5, bold=True)])
-    side = lambda name, glyph, colour, x: node(name, rect((0.5, 0), pivot=(0.5, 0), pos=(x, 190), size=(280, 96)),
-                                                image("#223041", "UI/Sprites/Pill", raycast=True), {"type": "UI.Button"},
-                                                children=[icon("Icon", glyph, rect((0, 0.5), pivot=(0, 0.5), pos=(24, 0), size=(48, 48)), colour),
-                                                          icon("Ad", "ad", rect((1, 0.5), pivot=(1, 0.5), pos=(-20, 0), size=(40, 40)), MUTED),
-                                                          label("Amount", rect((0, 0), (1, 1), pos=(0, 0), size=(-120, 0)), value="", size=40, colour=colour, bold=True)])
-    children = [
-        header("ui.window.pause.title"),
-        stat("Drive", "ui.window.pause.drive", -160, "road"),
-        stat("Drift", "ui.window.pause.drift", -240, "refresh"),
-        stat("Jump", "ui.window.pause.jump", -320, "arrow-up"),
-        label("Career", rect((0, 1), (1, 1), (0.5, 1), (0, -410), (-120, 56)), value="", size=38, colour=TEXT, align=3),
-        {"name": "CareerBar", "template": "UI/Theme/Slider", "components": [
-            rect((0, 1), (1, 1), (0.5, 1), (0, -480), (-120, 28)), {"type": "UI.Slider", "interactable": False, "value": 0}],
-         "children": [{"name": "HandleArea", "active": False}]},
-        side("AddSoft", "coin", SOFT, -300), side("AddHard", "gem", HARD, 0),
-        icon_button("Options", "gear", rect((0.5, 0), pivot=(0.5, 0), pos=(300, 190), size=(96, 96))),
-        icon_button("Halvorn", "cart", rect((0, 0), pivot=(0, 0), pos=(40, 40), size=(96, 96))),
-        icon_button("Cindrel", "share", rect((0, 0), pivot=(0, 0), pos=(150, 40), size=(96, 96))),
-        button("Quit", rect((0.5, 0), pivot=(0.5, 0), pos=(-220, 48), size=(380, 112)), "ui.window.pause.quit", secondary=True),
-        button("Leave", rect((0.5, 0), pivot=(0.5, 0), pos=(-220, 48), size=(380, 112)), "ui.window.pause.leave", secondary=True),
-        button("Restart", rect((1, 0), pivot=(1, 0), pos=(-40, 48), size=(300, 112)), "ui.window.pause.restart", secondary=True),
-        button("Resume", rect((0.5, 0), pivot=(0.5, 0), pos=(200, 48), size=(380, 112)), "ui.window.pause.resume"),
-        close()]
-    fields = {"_drive": ref(p + "Drive/Value"), "_drift": ref(p + "Drift/Value"),
-              "_jump": ref(p + "Jump/Value"), "_checkPointProgressText": ref(p + "Career"),
-              "_checkPointProgress": ref(p + "CareerBar"), "_restartRaceButton": ref(p + "Restart"),
-              "_leaveRaceButton": ref(p + "Leave"), "_garageButton": ref(p + "Quit"),
-              "_softRewarded": ref(p + "AddSoft/Amount"), "_hardRewarded": ref(p + "AddHard/Amount"),
-              "_resumeButton": ref(p + "Resume"), "_quitButton": ref(p + "Quit"),
-              "_optionsButton": ref(p + "Options"), "_softButton": ref(p + "AddSoft"),
-              "_hardButton": ref(p + "AddHard"), "_halvornButton": ref(p + "Halvorn"),
-              "_cindrelButton": ref(p + "Cindrel")}
-    fields["_closeButton"] = ref(p + "Close")
-    return window("PauseWindow", "PauseWindow", fields, (1240, 900), children)
-
-
 def finish_window():
     return {"object": {"name": "FinishWindow", "components": [full(), {"type": "FinishWindow", "windowContent": ref("Content")}],
             "children": [node("Content", full(), children=[
@@ -566,6 +525,8 @@ def challenges(build):
         if not ads:
             del objects[-1]["components"][-1]["_adContainer"]
 
+    # The manager owns every challenge: it hides them during a race and counts
+    # the completed ones for the career.
     manager = {"type": "CheckPoints.CheckPointManager",
                "_checkPoints": [ref(o["name"]) for o in objects]}
     return {"object": {"name": "Challenges", "components": [manager], "children": objects}}
@@ -602,7 +563,6 @@ def main():
     args = parser.parse_args()
     write("UI/Race/RaceHud", race_hud())
     write("GUI/NickName", nickname())
-    write("UI/Race/PauseWindow", pause_window())
     write("UI/Race/FinishWindow", finish_window())
     write("UI/Race/RestartQuestionWindow", question(
         "RestartQuestionWindow", "RestartQuestionWindow", "ui.race.lost.header",

@@ -74,3 +74,28 @@ TEST_F(CheckPointTest, RaceTimesAsTheClockShowsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The City's manager owns every challenge it holds, so a race hides them all
+// and the career counts them all.
+TEST_F(CheckPointTest, TheCityManagerOwnsEveryChallenge) {
+    engine::Object* city = engine::Resources::Instantiate("Race/CityChallenges");
+    ASSERT_TRUE(city);
+    auto* owner = city->GetComponent<CheckPoints::CheckPointManager>();
+    ASSERT_TRUE(owner);
+    const auto all = city->GetComponentsInChildren<CheckPoints::CheckPoint>(true);
+    int challenges = 0;
+    for (auto* checkPoint : all)
+        challenges += !checkPoint->Kind().empty();
+    EXPECT_EQ(challenges, 44);
+    EXPECT_EQ(int(owner->_checkPoints.size()), challenges);
+    owner->HideAll();
+    for (auto& checkPoint : owner->_checkPoints)
+        EXPECT_FALSE(checkPoint->GetObject().ActiveSelf()) << checkPoint->GetObject().name;
+    owner->ShowAll();
+    for (auto& checkPoint : owner->_checkPoints)
+        EXPECT_TRUE(checkPoint->GetObject().ActiveSelf()) << checkPoint->GetObject().name;
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "control/Register.h"
 #include "driving/Register.h"
 #include "driving/checkpoints/CheckPointManager.h"
 #include "driving/checkpoints/RaceStart.h"
@@ -46,6 +47,7 @@ protected:
         engine::RegisterEngineTypes();
         RegisterFrameworkTypes();
         Tovr::RegisterVehicleTypes();
+        Tovr::RegisterControlTypes();
         RegisterDrivingTypes();
         engine::World::SetCurrent(&world);
         engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
