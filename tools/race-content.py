@@ -121,7 +121,8 @@ def ref(path):
 # checkpoint panels, the career bar and the pause button.
 def race_hud():
     top = (0.5, 1)
-    info = node("RaceGUI", rect(top, pivot=(0.5, 1), pos=(0, -24), size=(900, 120)),
+    # Below the row of round buttons along the top edge.
+    info = node("RaceGUI", rect(top, pivot=(0.5, 1), pos=(0, -176), size=(900, 120)),
                 {"type": "RaceGUI",
                  "_lapsTab": ref("RaceGUI/Laps"), "_timeTab": ref("RaceGUI/Time"),
                  "_positionTab": ref("RaceGUI/Position"),
@@ -186,7 +187,8 @@ def race_hud():
                    "_progress": ref("Panels/Progress"), "_raceTurn": ref("RaceTurn")},
                   children=[start_panel(), watch_ad(), double_reward(), reward(), speed_fail(),
                             jump_fail(), distance(), progress()])
-    pause = icon_button("Pause", "pause", rect((1, 1), pivot=(1, 1), pos=(-32, -32), size=(120, 120)))
+    # Left of the map in the top right corner, clear of the race tabs below.
+    pause = icon_button("Pause", "pause", rect((1, 1), pivot=(1, 1), pos=(-350, -32), size=(120, 120)))
     pause["components"].append({"type": "PauseButton"})
     return {"object": {"name": "Hud", "components": [
         {"type": "UI.Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,

@@ -53,6 +53,43 @@ void CityRaceRoute::Classify(float degrees, int& direction, int& difficulty) {
     difficulty = a < 45.0f ? 0 : a < 80.0f ? 1 : a < 130.0f ? 2 : 3;
 }
 
+std::vector<glm::vec3> CityRaceRoute::RoundCorners(const std::vector<glm::vec3>& points,
+                                                   bool loop) {
+    const size_t n = points.size();
+    if (n < 4) return points;
+    auto at = [&](long i) {
+        if (loop) return points[size_t((i % long(n) + long(n)) % long(n))];
+        return points[size_t(std::clamp(i, 0L, long(n) - 1))];
+    };
+    std::vector<glm::vec3> out;
+    for (size_t i = 0; i < n; ++i) {
+        out.push_back(points[i]);
+        if (!loop && i + 1 >= n) break;
+        const glm::vec3 a = points[i], b = at(long(i) + 1);
+        const float chord = glm::length(glm::vec2(b.x - a.x, b.z - a.z));
+        if (chord <= kCornerChord) continue;
+        // Where the street coming in meets the street going out.
+        const glm::vec2 d0(a.x - at(long(i) - 1).x, a.z - at(long(i) - 1).z);
+        const glm::vec2 d1(at(long(i) + 2).x - b.x, at(long(i) + 2).z - b.z);
+        const float cross = d0.x * d1.y - d0.y * d1.x;
+        if (glm::length(d0) < 1e-3f || glm::length(d1) < 1e-3f ||
+            std::fabs(cross) < 0.25f * glm::length(d0) * glm::length(d1))
+            continue;  // straight on, or nearly
+        const glm::vec2 ab(b.x - a.x, b.z - a.z);
+        const float t = (ab.x * d1.y - ab.y * d1.x) / cross;
+        if (t <= 0.0f || t * glm::length(d0) > chord) continue;  // no corner between them
+        const glm::vec2 corner = glm::vec2(a.x, a.z) + d0 * t;
+        const int steps = int(std::ceil(chord / 3.0f));
+        for (int k = 1; k < steps; ++k) {
+            const float u = float(k) / float(steps);
+            const glm::vec2 q = (1 - u) * (1 - u) * glm::vec2(a.x, a.z) + 2 * u * (1 - u) * corner +
+                                u * u * glm::vec2(b.x, b.z);
+            out.emplace_back(q.x, glm::mix(a.y, b.y, u), q.y);
+        }
+    }
+    return out;
+}
+
 bool CityRaceRoute::Load() {
     const auto* json = engine::Resources::LoadJson(Routes);
     if (!json || !json->contains("Routes")) {
@@ -69,6 +106,7 @@ bool CityRaceRoute::Load() {
         engine::LogError("[CityRaceRoute] {}: no route named \"{}\"", GetObject().name, Route);
         return false;
     }
+    points_ = RoundCorners(points_, loop_);
     if (loop_) points_.push_back(points_.front());
     distances_.assign(1, 0.0f);
     for (size_t i = 1; i < points_.size(); ++i)
@@ -175,14 +213,21 @@ void CityRaceRoute::Build() {
     path->AIConfigAsset =
         engine::Resources::Load<Tovr::GameBalance::BaseAIConfigAsset>("AI/RaceAIConfig");
     const float start = from - LeadIn, end = to + RunOut;
-    int n = 0;
-    for (float d = start; d <= end + 0.01f; d += kSplineStep, ++n) {
-        engine::Object* p = world.CreateObject(fmt::format("S{}", n), spline);
-        p->transform.SetPosition(At(d));
+    std::vector<float> limits;
+    for (float d = start; d <= end + 0.01f; d += kSplineStep) {
         const float bend = std::fabs(BendAt(d)) / kDegrees;  // radians over 50 m
-        const float limit =
-            bend > 1e-3f ? std::min(kTopSpeed, std::sqrt(kLateralGrip * 50.0f / bend)) : kTopSpeed;
-        path->Waypoints.emplace_back(p, 2.5f, 2.5f, limit);
+        limits.push_back(bend > 1e-3f ? std::min(kTopSpeed, std::sqrt(kLateralGrip * 50.0f / bend))
+                                      : kTopSpeed);
+    }
+    // Braking for a bend starts before it: no point is faster than a car can
+    // slow from to make the next one.
+    for (size_t i = limits.size(); i-- > 1;)
+        limits[i - 1] = std::min(limits[i - 1],
+                                 std::sqrt(limits[i] * limits[i] + 2.0f * kBraking * kSplineStep));
+    for (size_t n = 0; n < limits.size(); ++n) {
+        engine::Object* p = world.CreateObject(fmt::format("S{}", n), spline);
+        p->transform.SetPosition(At(start + float(n) * kSplineStep));
+        path->Waypoints.emplace_back(p, 2.5f, 2.5f, limits[n]);
     }
     path->Build();
     race->_aiPath = path;

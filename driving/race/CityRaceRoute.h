@@ -20,6 +20,7 @@ class CityRaceRoute : public engine::Component {
 public:
     static constexpr float kLateralGrip = 6.5f;     // m/s², what the speed limits allow
     static constexpr float kTopSpeed = 42.0f;       // m/s on the spline
+    static constexpr float kBraking = 4.0f;         // m/s², what the approach to a bend allows
     static constexpr float kSplineStep = 10.0f;     // metres between spline points
     static constexpr float kCheckpointSize = 7.0f;  // metres along the route of a gate's trigger
 
@@ -39,6 +40,12 @@ public:
 
     /// Turn hint of a bend of `degrees` (positive to the right).
     static void Classify(float degrees, int& direction, int& difficulty);
+
+    /// The route with every corner taken as a curve: a long chord that turns
+    /// from one street into another would cut across the kerb of the corner,
+    /// so it becomes a curve through the corner of the two streets' lines.
+    static std::vector<glm::vec3> RoundCorners(const std::vector<glm::vec3>& points, bool loop);
+    static constexpr float kCornerChord = 8.0f;  // metres; shorter steps follow the street
 
 protected:
     void Awake() override;

@@ -39,6 +39,15 @@ engine::Static<Globals> globals;
 
 constexpr float kFinishWindowSeconds = 1.0f;  // game time
 
+constexpr float kTrafficLookSeconds = 1.0f;  // game time
+
+engine::Routine TrafficWatch(RaceController* race) {
+    for (;;) {
+        co_await engine::Seconds{kTrafficLookSeconds};
+        race->TrafficStep(kTrafficLookSeconds);
+    }
+}
+
 engine::Routine WinRoutine(RaceController* race, std::function<void()> afterFinishWindow) {
     FinishWindow::Show();
     co_await engine::Seconds{kFinishWindowSeconds};
@@ -188,7 +197,23 @@ void RaceController::ReactivatePoints() {
 
 void RaceController::Go() {
     phase_ = Phase::Running;
+    WatchTraffic(true);
     Events().OnStart(*this);
+}
+
+void RaceController::WatchTraffic(bool on) {
+    if (trafficWatch_) CoroutineContainer::Stop(trafficWatch_);
+    trafficWatch_ = {};
+    traffic_.Clear();
+    if (on) trafficWatch_ = CoroutineContainer::Start(TrafficWatch(this));
+}
+
+void RaceController::TrafficStep(float seconds) {
+    std::vector<glm::vec3> racers;
+    for (auto& [id, member] : members_)
+        if (member && member->GetObject().ActiveInHierarchy())
+            racers.push_back(member->GetObject().transform.Position());
+    traffic_.Step(racers, seconds);
 }
 
 void RaceController::OnPointEnter(CheckPoints::RaceWayPoint&, int index, int memberId) {
@@ -222,6 +247,7 @@ void RaceController::HidePointsFinal() {
 
 void RaceController::OnFinish(bool victory) {
     phase_ = victory ? Phase::Won : Phase::Lost;
+    WatchTraffic(false);
     Events().OnFinish(*this);
     if (auto* panels = RaceScene::Panels())
         if (auto* turn = panels->RaceTurn()) turn->Hide();
@@ -292,6 +318,7 @@ void RaceController::Restart() {
 }
 
 void RaceController::OnRestart() {
+    WatchTraffic(false);
     if (auto* panels = RaceScene::Panels())
         if (auto* turn = panels->RaceTurn()) turn->Hide();
     if (auto* gui = raceGUI()) gui->StopCounter();
@@ -308,6 +335,7 @@ void RaceController::Leave() {
 }
 
 void RaceController::OnLeave() {
+    WatchTraffic(false);
     auto* gui = raceGUI();
     if (gui && gui->BeforeCounterStart()) gui->SuppressCounter();
     if (auto* panels = RaceScene::Panels())
@@ -327,6 +355,7 @@ void RaceController::OnLeave() {
 }
 
 void RaceController::OnGameExit() {
+    WatchTraffic(false);
     members_.clear();
     phase_ = Phase::Idle;
     active_ = false;

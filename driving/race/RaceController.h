@@ -11,9 +11,11 @@
 #include <memory>
 
 #include "driving/race/RaceEvents.h"
+#include "driving/race/RaceTraffic.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 namespace Tovr {
 class CarController;
@@ -105,6 +107,15 @@ protected:
 private:
     void StartWin();
     void ShowDoubleReward();
+    void WatchTraffic(bool on);
+
+public:
+    /// Once a second while the race runs: traffic standing beside a racer.
+    void TrafficStep(float seconds);
+
+private:
+    RaceTraffic traffic_;
+    engine::RoutineId trafficWatch_;
 
     std::map<int, engine::Handle<RaceMember>> members_;
     engine::Connection pointEnter_, pause_, gameExit_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "control/hud/MobileUI.h"
 #include "driving/checkpoints/CheckPointManager.h"
 #include "driving/modes/BattleData.h"
 #include "driving/scene/GameController.h"
@@ -85,6 +86,7 @@ void RaceScene::SetMapAndMode(std::string map, std::string mode) {
 
 void RaceScene::SetSwitchablePanelActive(bool active) {
     state->panelsActive = active;
+    if (auto* ui = Tovr::MobileUI::Instance()) ui->SetSwitchablePanelActive(active);
     onSwitchablePanels().Raise(active);
 }
 

@@ -65,6 +65,7 @@ void RaceGUI::Initialize(const Race::RaceData& data) {
     SetText(_checkPointsInfo, fmt::format(fmt::runtime(CHECKPOINTS), 0, _maxCheckPointsCount));
     SetTab(_lapsTab, _maxLapsCount != 1);
     SetText(_lapsInfo, fmt::format(fmt::runtime(LAPS), 0, _maxLapsCount));
+    SetText(_positionInfo, kNoPosition);  // until the first order
     GetObject().SetActive(true);
 }
 

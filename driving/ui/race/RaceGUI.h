@@ -29,6 +29,7 @@ public:
     static constexpr const char* CHECKPOINTS = "<color=#FFFFFF>{0}</color><size=48>/{1}</size>";
     static constexpr const char* POSITION = "<color=#FFFFFF>{0}</color><size=48>/{1}</size>";
     static constexpr float FADE_DURATION = 2.0f;  // seconds; dark at half
+    static constexpr const char* kNoPosition = "-";
 
     engine::Handle<engine::Object> _lapsTab, _timeTab, _positionTab;
     engine::Handle<engine::ui::Text> _checkPointsInfo, _lapsInfo, _timeInfo, _positionInfo;
