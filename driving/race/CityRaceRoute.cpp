@@ -205,14 +205,18 @@ void CityRaceRoute::Build() {
         gate->SetActive(false);
     }
 
-    // The spline, with the speed the bends allow.
+    // The spline, with the speed the bends allow. A race round the whole of a
+    // loop gets the loop itself, so that its bots lap it; any other race runs
+    // on from before its start to past its finish, and ends there.
+    const bool wholeLoop = loop_ && length_ > total_ - 1.0f;
     engine::Object* spline = world.CreateObject("Spline", root);
     auto* path = spline->AddComponent<Tovr::AIPath>();
-    path->LoopedPath = false;
+    path->LoopedPath = wholeLoop;
     path->MaxSpeedLimit = kTopSpeed;
     path->AIConfigAsset =
         engine::Resources::Load<Tovr::GameBalance::BaseAIConfigAsset>("AI/RaceAIConfig");
-    const float start = from - LeadIn, end = to + RunOut;
+    const float start = wholeLoop ? from : from - LeadIn;
+    const float end = wholeLoop ? from + total_ - kSplineStep : to + RunOut;
     std::vector<float> limits;
     for (float d = start; d <= end + 0.01f; d += kSplineStep) {
         const float bend = std::fabs(BendAt(d)) / kDegrees;  // radians over 50 m
@@ -220,11 +224,15 @@ void CityRaceRoute::Build() {
                                       : kTopSpeed);
     }
     // Braking for a bend starts before it: no point is faster than a car can
-    // slow from to make the next one.
-    for (size_t i = limits.size(); i-- > 1;)
-        limits[i - 1] = std::min(limits[i - 1],
-                                 std::sqrt(limits[i] * limits[i] + 2.0f * kBraking * kSplineStep));
-    for (size_t n = 0; n < limits.size(); ++n) {
+    // slow from to make the next one (round a loop twice, so its end brakes
+    // for its start).
+    const size_t samples = limits.size();
+    for (size_t pass = 0; pass < (wholeLoop ? 2u : 1u); ++pass)
+        for (size_t i = samples; i-- > (wholeLoop ? 0u : 1u);) {
+            const float next = limits[(i + 1) % samples];
+            limits[i] = std::min(limits[i], std::sqrt(next * next + 2.0f * kBraking * kSplineStep));
+        }
+    for (size_t n = 0; n < samples; ++n) {
         engine::Object* p = world.CreateObject(fmt::format("S{}", n), spline);
         p->transform.SetPosition(At(start + float(n) * kSplineStep));
         path->Waypoints.emplace_back(p, 2.5f, 2.5f, limits[n]);

@@ -209,11 +209,14 @@ void RaceController::WatchTraffic(bool on) {
 }
 
 void RaceController::TrafficStep(float seconds) {
-    std::vector<glm::vec3> racers;
+    std::vector<RaceTraffic::Racer> racers;
     for (auto& [id, member] : members_)
-        if (member && member->GetObject().ActiveInHierarchy())
-            racers.push_back(member->GetObject().transform.Position());
-    traffic_.Step(racers, seconds);
+        if (member && member->GetObject().ActiveInHierarchy()) {
+            const engine::Transform& t = member->GetObject().transform;
+            racers.push_back({t.Position(), t.Forward(), id != RaceMember::MY_ID});
+        }
+    const glm::vec3 viewer = myCar ? myCar->GetTransform().Position() : glm::vec3(0.0f);
+    traffic_.Step(racers, viewer, seconds);
 }
 
 void RaceController::OnPointEnter(CheckPoints::RaceWayPoint&, int index, int memberId) {
