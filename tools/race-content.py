@@ -446,11 +446,14 @@ def challenges(build):
         ("BotRace", "Harbour Sprint", 0.0, 1.0, 1, 800, [3, 3, 3, 3], None),
         ("BotRace", "Ring Run", 0.02, 0.34, 1, 1200, [3, 3, 3, 3], None),
         ("BotRace", "Ring Run", 0.52, 0.84, 1, 1500, [3, 3, 3, 3], None),
-        ("TimeRace", "Downtown Dash", 0.5, 0.5, 1, 400, None, 70),
-        ("TimeRace", "Ring Run", 0.36, 0.5, 1, 700, None, 75),
-        ("TimeRace", "Old Town Circuit", 0.5, 0.5, 1, 800, None, 90),
-        ("TimeRace", "Harbour Sprint", 0.35, 0.95, 1, 600, None, 60),
-        ("TimeRace", "Ring Run", 0.86, 0.99, 1, 900, None, 55),
+        # Time limits from the race AI in the starting car (id 3) and in the
+        # fastest (id 8), bench/city-races.py timed: the Ring's first stretch
+        # is easy in the starting car, the Harbour needs a better one.
+        ("TimeRace", "Downtown Dash", 0.5, 0.5, 1, 400, None, 90),
+        ("TimeRace", "Ring Run", 0.36, 0.5, 1, 700, None, 40),
+        ("TimeRace", "Ring Run", 0.1, 0.3, 1, 800, None, 50),
+        ("TimeRace", "Harbour Sprint", 0.35, 0.95, 1, 900, None, 60),
+        ("TimeRace", "Ring Run", 0.86, 0.99, 1, 600, None, 32),
     ]
     colours = ["#D9383A", "#F2C14E", "#3A7BD5", "#F5F5F5"]
     for n, (kind, route, a, b, laps, reward, bots, seconds) in enumerate(races):
