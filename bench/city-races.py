@@ -247,7 +247,7 @@ def run_at(game, ident, back, kind):
     game.send("axis Vertical 1")
     best, passed = 0.0, False
     where = by_id(game.state(), ident)["position"]
-    for _ in range(int((back + 120) / 5)):
+    for _ in range(int(back / 3 + 80)):  # a quarter second each
         game.send("wait 0.25")
         s = game.state()
         if flat(s["car"]["position"], where) < 15:
