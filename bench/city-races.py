@@ -242,7 +242,13 @@ def parked(args, binary):
 def run_at(game, ident, back, kind):
     """Full throttle from `back` metres before the checkpoint; the best speed
     within 15 m of it, and whether it completed."""
-    game.send(f"visit {ident} {back}")
+    gate = by_id(game.state(), ident)
+    yaw = math.radians(gate["yaw"])
+    fwd, right = (math.sin(yaw), math.cos(yaw)), (math.cos(yaw), -math.sin(yaw))
+    aside = 3.5 if kind == "speed" else 0.0  # in the lane, not on a median
+    x = gate["position"][0] - fwd[0] * back + right[0] * aside
+    z = gate["position"][2] - fwd[1] * back + right[1] * aside
+    game.send(f"place {x} {gate['position'][1] + 0.8} {z} {gate['yaw']} 0")
     game.send("wait 1")
     game.send("axis Vertical 1")
     best, passed = 0.0, False
