@@ -1,5 +1,6 @@
 #include "services/ads/AdvertisingViewer.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Fields.h"
@@ -92,6 +93,11 @@ void AdvertisingViewer::GetServices() {
             adsServices_.push_back(
                 std::make_shared<FennomarAdsManager>(engine::MakeLocalWebAdPublisher()));
     }
+    // A build whose service runs no timed interstitials (the web publisher's)
+    // has no in-game timer at all, not even after a pre-drive ad.
+    if (std::none_of(adsServices_.begin(), adsServices_.end(),
+                     [](const auto& service) { return service->HasTimedInterstitials(); }))
+        InterstitialAdsShowTimer::SwitchOff();
     for (auto& service : adsServices_) {
         bool mute = !service->ManagesAudio();
         service->onCovered.Subscribe(

@@ -87,6 +87,11 @@ void InterstitialAdsShowTimer::Stop() {
     state.success = false;
 }
 
+void InterstitialAdsShowTimer::SwitchOff() {
+    Stop();
+    Current().noNeedShow = true;
+}
+
 std::pair<float, bool> InterstitialAdsShowTimer::GetSettings() {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     for (const auto& entry : AdSettings().interstitialSettingsAds)

@@ -24,6 +24,9 @@ public:
     /// After a pre-drive interstitial: the next cycle with the active scene's interval.
     static void Restart();
     static void Stop();
+    /// For an ad service that runs no timed interstitials: the timer stays
+    /// off for the run, and Restart does nothing.
+    static void SwitchOff();
 
     /// The active scene's interval: (seconds, found).
     static std::pair<float, bool> GetSettings();

@@ -135,6 +135,8 @@ TEST_F(DriveAdGatesTest, StartingADriveCountsOffersAndAlwaysDrives) {
         EXPECT_TRUE(BattleData::IsInBattle()) << name;
         // Only a running timer reports its restart; the web's never runs before one.
         if (timerRan) EXPECT_EQ(stops, c.restarted ? 1 : 0) << name;
+        // The web publisher's build never runs the in-game timer, even after a watched ad.
+        EXPECT_EQ(services::InterstitialAdsShowTimer::IsRunning(), c.phone) << name;
         ExpectRestored(name);
         TearDown();
     }
