@@ -104,37 +104,37 @@ std::shared_ptr<GameSettings> GameSettings::Instance() {
 const StoreSettings& GameSettings::ActiveStoreSettings() const {
     switch (Store) {
         case backend::Store::GooglePlay:
-            return GooglePlayStoreSettings;
+            return _googlePlayStoreSettings;
         case backend::Store::IOS:
-            return IosStoreSettings;
+            return _iosStoreSettings;
         case backend::Store::EngineEditor:
-            return EngineEditorStoreSettings;
+            return _engineEditorStoreSettings;
         default:
-            return UnknownStoreSettings;
+            return _unknownStoreSettings;
     }
 }
 
 const ConfigurationSettings& GameSettings::ActiveConfigurationSettings() const {
     switch (Configuration) {
         case ConfigurationType::Test:
-            return TestConfigurationSettings;
+            return _testConfigurationSettings;
         case ConfigurationType::Release:
-            return ReleaseConfigurationSettings;
+            return _releaseConfigurationSettings;
         default:
-            return UnknownConfigurationSettings;
+            return _unknownConfigurationSettings;
     }
 }
 
 void GameSettings::Fields(engine::FieldList& field) {
     field("Store", Store);
     field("Configuration", Configuration);
-    field("EngineEditorStoreSettings", EngineEditorStoreSettings);
-    field("GooglePlayStoreSettings", GooglePlayStoreSettings);
-    field("IosStoreSettings", IosStoreSettings);
-    field("UnknownStoreSettings", UnknownStoreSettings);
-    field("ReleaseConfigurationSettings", ReleaseConfigurationSettings);
-    field("TestConfigurationSettings", TestConfigurationSettings);
-    field("UnknownConfigurationSettings", UnknownConfigurationSettings);
+    field("_engineEditorStoreSettings", _engineEditorStoreSettings);
+    field("_googlePlayStoreSettings", _googlePlayStoreSettings);
+    field("_iosStoreSettings", _iosStoreSettings);
+    field("_unknownStoreSettings", _unknownStoreSettings);
+    field("_releaseConfigurationSettings", _releaseConfigurationSettings);
+    field("_testConfigurationSettings", _testConfigurationSettings);
+    field("_unknownConfigurationSettings", _unknownConfigurationSettings);
 }
 
 }  // namespace services

@@ -46,13 +46,13 @@ class GameSettings : public engine::Asset {
 public:
     backend::Store Store = backend::Store::EngineEditor;
     ConfigurationType Configuration = ConfigurationType::Test;
-    StoreSettings EngineEditorStoreSettings;
-    StoreSettings GooglePlayStoreSettings;
-    StoreSettings IosStoreSettings;
-    StoreSettings UnknownStoreSettings;
-    ConfigurationSettings ReleaseConfigurationSettings;
-    ConfigurationSettings TestConfigurationSettings;
-    ConfigurationSettings UnknownConfigurationSettings;
+    StoreSettings _engineEditorStoreSettings;
+    StoreSettings _googlePlayStoreSettings;
+    StoreSettings _iosStoreSettings;
+    StoreSettings _unknownStoreSettings;
+    ConfigurationSettings _releaseConfigurationSettings;
+    ConfigurationSettings _testConfigurationSettings;
+    ConfigurationSettings _unknownConfigurationSettings;
 
     /// The asset "GameSettings", or built-in defaults when there is none.
     static std::shared_ptr<GameSettings> Instance();

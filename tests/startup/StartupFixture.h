@@ -92,7 +92,7 @@ protected:
     void BuildProfile(const std::string& version, int configuration = 1) {
         Write("GameSettings.json", R"({"type": "GameSettings", "Store": 2, "Configuration": )" +
                                        std::to_string(configuration) +
-                                       R"(, "GooglePlayStoreSettings": {"GameVersion": ")" +
+                                       R"(, "_googlePlayStoreSettings": {"GameVersion": ")" +
                                        version + R"(", "BundleVersion": "7"}})");
     }
 

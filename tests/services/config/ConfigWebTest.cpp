@@ -77,11 +77,11 @@ TEST_F(ConfigWebTest, HolderStartsWithDefaultsAndNamesTheFile) {
 TEST_F(ConfigWebTest, BuildProfilePicksSettingsAndIdentity) {
     GameSettings profile;
     EXPECT_EQ(profile.ActiveStoreSettings().FullGameVersion(), " ()");
-    profile.GooglePlayStoreSettings = {"1.4", "112"};
+    profile._googlePlayStoreSettings = {"1.4", "112"};
     profile.Store = backend::Store::GooglePlay;
     EXPECT_EQ(profile.ActiveStoreSettings().FullGameVersion(), "1.4 (112)");
     profile.Store = static_cast<backend::Store>(99);
-    EXPECT_EQ(&profile.ActiveStoreSettings(), &profile.UnknownStoreSettings);
+    EXPECT_EQ(&profile.ActiveStoreSettings(), &profile._unknownStoreSettings);
 
     Hooks().deviceId = [] { return std::string("dev42"); };
     ConfigurationSettings identity;
