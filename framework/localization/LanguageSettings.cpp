@@ -14,9 +14,7 @@ void Flag::Init(const mv_Localization::mv_LanguageInfo& language) {
     if (_colorChanger) _colorChanger->Change(current);
     _languageName = language.LanguageName;
     _languageId = language.LanguageId;
-    // The label names the language in itself when its texts say how.
-    const bool native = language.Text && !language.Text->LanguageName.empty();
-    if (_languageText) _languageText->SetText(native ? language.Text->LanguageName : _languageName);
+    if (_languageText) _languageText->SetText(_languageName);
 }
 
 void Flag::Select() {

@@ -2,7 +2,10 @@
 
 #include "Fixture.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LanguageSettings.h"
 #include "framework/localization/TextCase.h"
 #include "framework/localization/mv_Localization.h"
 #include "framework/localization/mv_LocalizationUI.h"
@@ -24,7 +27,7 @@ protected:
         Write("Texts/En.json", R"({"type": "mv_LanguageTexts", "Data": [
             {"StringID": "first", "Text": "First"}, {"StringID": "car", "Text": "car"},
             {"StringID": "title", "Text": "hELLO wORLD"}]})");
-        Write("Texts/De.json", R"({"type": "mv_LanguageTexts", "Data": [
+        Write("Texts/De.json", R"({"type": "mv_LanguageTexts", "LanguageName": "Deutsch", "Data": [
             {"StringID": "first", "Text": "Erste"}, {"StringID": "car", "Text": "Auto"}]})");
         Write("Texts/Ru.json", R"({"type": "mv_LanguageTexts", "PlurarLetter": "", "Data": [
             {"StringID": "first", "Text": "Первый"}, {"StringID": "car", "Text": "машина"},
@@ -113,6 +116,35 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguageWithTheirCase) {
     localize->Localize();
     EXPECT_EQ(text->text, "ПРИВЕТ МИР");
     EXPECT_EQ(TextCase::ToLower("ЁЛКА Ärger"), "ёлка ärger");
+}
+
+TEST_F(LocalizationTest, PickerHasAFlagPerLanguageNamedAsTheDeviceNamesIt) {
+    engine::ui::RegisterUiTypes();
+    mv_Localization::Instance()->SetLanguage(2);
+    engine::Object* picker = world->CreateObject("Picker");
+    engine::Object* grid = world->CreateObject("Grid", picker);
+    engine::Object* flagObject = world->CreateObject("Flag", picker);
+    flagObject->AddComponent<engine::ui::Button>();
+    auto* flagTemplate = flagObject->AddComponent<UI::Options::Flag>();
+    flagTemplate->_languageText = flagObject->AddComponent<engine::ui::Text>();
+    auto* settings = picker->AddComponent<UI::Options::LanguageSettings>();
+    settings->_flagTemplate = flagTemplate;
+    settings->_grid = grid;
+    settings->Init();
+
+    EXPECT_FALSE(flagObject->ActiveSelf()) << "the template hides";
+    const auto& flags = settings->Flags();
+    ASSERT_EQ(flags.size(), 3u);
+    const char* names[] = {"English", "German", "Russian"};
+    for (size_t i = 0; i < flags.size(); ++i) {
+        EXPECT_EQ(flags[i]->LanguageId(), int(i));
+        EXPECT_EQ(flags[i]->GetObject().GetComponent<engine::ui::Text>()->text, names[i]);
+        EXPECT_EQ(flags[i]->Button()->interactable, i != 2) << "only the current one is held";
+    }
+    flags[1]->Button()->onClick.Raise();
+    EXPECT_EQ(mv_Localization::Instance()->CurrentLanguageID(), 1);
+    EXPECT_TRUE(flags[2]->Button()->interactable);
+    EXPECT_FALSE(flags[1]->Button()->interactable);
 }
 
 }  // namespace
