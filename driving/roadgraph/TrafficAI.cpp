@@ -25,10 +25,6 @@ constexpr float kSlowDownThrottle = 0.3f;  // crossing a junction
 constexpr float kNearThrottle = 0.5f;      // something within the slow-down distance
 constexpr float kBackOffThrottle = -0.3f;  // a crossing car close by
 
-glm::vec3 Flat(glm::vec3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 }  // namespace
 
 void TrafficAI::Fields(engine::FieldList& field) {
@@ -182,8 +178,7 @@ void TrafficAI::MoveVehicle() {
         bool done = false;
         if (other) {
             const engine::Transform& them = other->GetTransform();
-            const bool sameWay =
-                glm::dot(Flat(self.Forward()), Flat(them.Forward())) > kSameDirection;
+            const bool sameWay = glm::dot(self.Forward(), them.Forward()) > kSameDirection;
             if (sameWay && other->maxSpeed < body.maxSpeed) {
                 body.maxSpeed = body.GetSpeedUnit(
                     std::max(kMinFollowSpeed, body.GetSpeedMS(other->maxSpeed) - kFollowMargin));

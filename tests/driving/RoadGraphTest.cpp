@@ -12,6 +12,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/PhysicsSystem.h"
 
 namespace {
@@ -161,6 +162,28 @@ TEST_F(RoadGraphTest, LightsSwitchAndTheQueueGoesAfterTheOrangeTime) {
     EXPECT_EQ(intersection->currentRedLightsGroup, 2);
     EXPECT_EQ(red->vehicleStatus, Status::Move);
     EXPECT_EQ(intersection->QueuedCount(), 0);
+}
+
+TEST_F(RoadGraphTest, ACarAheadOnTheSameSlopeIsFollowedNotDodged) {
+    // Both cars climb the same 30-degree ramp, one just behind the other.
+    system->collisionLayers = {"Default"};
+    const glm::quat climb = engine::QuatFromEuler({-30, 0, 0});
+    TrafficAI* follower = Vehicle({0, 0, 12}, 0);
+    follower->GetTransform().localRotation = climb;
+    engine::Object* lead = world.CreateObject("Lead");
+    lead->transform.localPosition =
+        follower->GetTransform().Position() + climb * glm::vec3(0, 0, 1.5f);
+    lead->transform.localRotation = climb;
+    lead->AddComponent<TrafficCarController>();
+    auto* body = lead->AddComponent<engine::BoxCollider>();
+    body->Size = {1, 1, 1};
+    body->Rebuild();
+    Frames(2);
+    ASSERT_EQ(follower->LastObstacle(), lead);
+    EXPECT_LT(follower->LastObstacleDistance(), 1.5f);
+    // The same heading: a full stop, not the back-off meant for a crossing car.
+    EXPECT_EQ(follower->LastThrottle(), 0.0f);
+    EXPECT_EQ(follower->LastBrake(), 1.0f);
 }
 
 }  // namespace
