@@ -9,6 +9,7 @@
 #include "framework/utilities/mv_EventHandler.h"
 #include "garage/customize/CarCustomizeHandler.h"
 #include "garage/rateus/RateUs.h"
+#include "garage/tasks/DailyTasksHandler.h"
 #include "vehicle/car/CarController.h"
 
 namespace garage {
@@ -16,6 +17,9 @@ namespace garage {
 // Every race that reaches its finish line is a finished round, won or lost;
 // a lost race run again and finished again counts again.
 void CountRaceRounds(const engine::Tracked& owner) {
+    // The tasks listen from the start of the drive, so that a race finished
+    // (or money earned) before the task window was ever opened still counts.
+    DailyTasks::DailyTasksHandler::Instance();
     Race::RaceController::Events().onFinish.Subscribe(owner, [](Race::RaceController& race) {
         mv_EventHandler::OnRoundEndEvent();
         if (race.CurrentPhase() == Race::RaceController::Phase::Won)

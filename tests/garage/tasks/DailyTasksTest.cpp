@@ -90,6 +90,17 @@ TEST_F(DailyTasksTest, FinishedAndWonRacesAndSoftCurrencyEarnedMoveTasksOn) {
     EXPECT_EQ(Task(DailyTaskType::GetCurrency).Progress, 120);
 }
 
+TEST_F(DailyTasksTest, ADriveCountsEvenBeforeTheTaskWindowWasEverOpened) {
+    FinishLine race;
+    engine::Tracked drive;
+    garage::CountRaceRounds(drive);
+    race.Cross(true);
+    BankAccount::AddValue(CurrencyType::Soft, 40);
+    EXPECT_EQ(Task(DailyTaskType::EndMatch).Progress, 1);
+    EXPECT_EQ(Task(DailyTaskType::VictoryMatch).Progress, 1);
+    EXPECT_EQ(Task(DailyTaskType::GetCurrency).Progress, 40);
+}
+
 TEST_F(DailyTasksTest, AReachedTaskPaysOnceAndIsReplacedOnTheNextCalendarDayOnly) {
     SetClock("2026-12-31T20:00:00");
     Tasks();
