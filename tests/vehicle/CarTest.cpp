@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -164,6 +166,39 @@ TEST_F(CarTest, ResetWithNowhereToGoRightsTheCarInPlace) {
     race.OnPointEnter(0, 0);
     race.ResetToRoad();
     EXPECT_NEAR(car->RB()->Position().z, 80.0f, 1e-4f);
+}
+
+// Standing still, then with every wheel torn off and the driver on every
+// pedal at once: the body and the drivetrain's readings stay finite.
+TEST_F(CarTest, NoWheelsAndNoSpeedKeepEveryValueFinite) {
+    auto* car = Spawn();
+    ASSERT_TRUE(car);
+    auto finite = [](glm::vec3 v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    int bad = 0;
+    auto check = [&] {
+        auto* rb = car->RB();
+        if (!finite(rb->Position()) || !finite(rb->Velocity()) || !finite(rb->AngularVelocity()) ||
+            !std::isfinite(car->EngineRPM) || !std::isfinite(car->CurrentSpeed))
+            ++bad;
+        return false;
+    };
+    ground->Run(1.0f, check);  // at rest, no input
+    driver.acceleration = 1.0f;
+    driver.horizontal = 1.0f;
+    driver.boost = true;
+    ground->Run(1.0f, check);
+    for (auto& wheel : car->Wheels)
+        wheel->Kill();
+    driver.brakeReverse = 1.0f;
+    driver.handBrake = true;
+    ground->Run(3.0f, check);
+    driver = CarControlValues{};
+    ground->Run(2.0f, check);  // on its belly, at a standstill
+    EXPECT_EQ(bad, 0);
+    for (auto& wheel : car->Wheels)
+        EXPECT_TRUE(wheel->Detached());
 }
 
 TEST_F(CarTest, CrashDentsTheBodyNearTheHitAndRepairEasesItBack) {
