@@ -22,13 +22,8 @@
 namespace app {
 namespace {
 
-constexpr const char* kFirstScenes[] = {"FirstScene", "MainMenu", "City", "ProvingGround"};
-
 std::string FirstScene(const Options& options) {
-    if (!options.scene.empty()) return options.scene;
-    for (const char* scene : kFirstScenes)
-        if (engine::SceneManager::SceneExists(scene)) return scene;
-    return {};
+    return options.scene.empty() ? "FirstScene" : options.scene;
 }
 
 bool OpenProfile(const Options& options) {

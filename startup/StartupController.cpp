@@ -4,7 +4,6 @@
 #include "engine/core/SceneManager.h"
 #include "framework/localization/mv_Localization.h"
 #include "framework/utilities/ApplicationHelper.h"
-#include "startup/MenuSceneFallback.h"
 #include "startup/steps/ConfigWebInitStep.h"
 #include "startup/steps/ConfigWebLoadStep.h"
 #include "startup/steps/DalInitStep.h"
@@ -14,6 +13,11 @@
 #include "startup/steps/VersionCheckStep.h"
 
 namespace startup {
+namespace {
+
+constexpr const char* kMainMenuScene = "MainMenu";
+
+}  // namespace
 
 void StartupController::AddSteps(StepsLoader& loader) {
     loader.AddStep<FirstStep>(10);
@@ -48,9 +52,7 @@ engine::Routine StartupController::Sequence() {
     engine::While barPlays{[bar = _bar] { return bar && bar->IsPlaying(); }};
     co_await barPlays;
     if (_bar) _bar->Kill();
-    std::string menu = MenuSceneToLoad();
-    if (menu.empty() || !engine::SceneManager::LoadScene(menu))
-        engine::LogError("[StartupController] No scene to open after start-up");
+    engine::SceneManager::LoadScene(kMainMenuScene);
 }
 
 void StartupController::OnStepStarted(StepsLoader::Step& step) {
