@@ -202,7 +202,7 @@ ad = node("AdAlert", [rect([0.5, 1], [0.5, 1], [0, -40], [520, 80]), image(PANEL
 def make_hud(dial):
     return node("HUD", [
     {"type": "UI.Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
-     "sortOrder": 10},
+     "sortOrder": 4},
     {"type": "Tovr.CarStateUI", "_tachometer": ref(D + "/Digits"),
      "CurrentSpeedText": ref(D + "/Speed"), "CurrentGearText": ref(D + "/Gear"),
      "MeasurementUnits": ref(D + "/Unit"), "ArrowImage": ref(D + "/Arrow/Needle"),
