@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     Game();
     benchmark::RunSpecifiedBenchmarks();
     std::printf(
-        "\nphysics step: %.2f ms with the traffic, Bullet alone %.2f ms: %.2fx (at most 2.5x)\n",
+        "\nphysics step: %.2f ms with the traffic, Bullet alone %.2f ms: %.2fx (at most 2x)\n",
         measured.physicsMs, measured.bulletMs,
         measured.physicsMs / std::max(1e-6, measured.bulletMs));
     std::printf(
