@@ -69,6 +69,9 @@ void AddDrivingScriptHooks() {
             body->SetVelocity(q * glm::vec3(0, 0, std::stof(words[4]) / 3.6f));
             body->SetAngularVelocity(glm::vec3(0.0f));
             body->WakeUp();
+            // As after any put-back: the wheels, trails and flight start afresh here,
+            // so the move itself is no jump.
+            car->Events().OnReset();
             return std::nullopt;
         });
 }
