@@ -1,12 +1,15 @@
 // Frame times of the demo street at 1280x720 with a 1024 shadow map, scaled
-// to three triangle budgets. Each frame is timed beside the same street's
-// triangles baked into one textured batch and drawn by the same renderer, in
-// the same run, so the ratio shows what the street's draws, state changes,
-// lights and effects cost however busy the machine is. The floors that a
-// software renderer on an idle 8-core machine without a GPU reaches (6.6, 12
-// and 17.5 ms; 4x multisampling adds 8 ms) are printed for scale.
+// to three triangle budgets. In the same run, taking turns so that all see the
+// same load, each frame is timed beside two others of the same triangles and
+// pixels: the street baked into one textured batch and drawn by the renderer
+// ("bare": what its draws, state changes, lights and effects add), and that
+// batch drawn by the least program a shadowed, textured frame needs ("floor":
+// what the renderer's shading adds; it never multisamples). The floors that a software renderer on
+// an idle 8-core machine without a GPU reaches (6.6, 12 and 17.5 ms; 4x multisampling adds 8 ms)
+// are printed for scale.
 
 #include "DemoScene.h"
+#include "FloorRenderer.h"
 
 #include "engine/platform/Window.h"
 
@@ -34,16 +37,19 @@ constexpr double kMultisampleFloorMs = 8.0;
 struct Context {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
+    demo::FloorRenderer floor;
 };
 
 Context& Shared() {
-    static Context context = [] {
-        Context c;
-        c.window =
+    static Context context;
+    static const bool opened = [] {
+        context.window =
             Window::Open({.title = "bench", .width = kWidth, .height = kHeight, .offscreen = true});
-        if (c.window) c.renderer = Renderer::Create();
-        return c;
+        if (context.window) context.renderer = Renderer::Create();
+        if (context.renderer && !context.floor.Build()) context.renderer.reset();
+        return context.renderer != nullptr;
     }();
+    (void)opened;
     return context;
 }
 
@@ -97,8 +103,7 @@ void Frame(benchmark::State& state) {
     const StaticBatch bare = scene->Bare(view);
     long long triangles = 0, bareTriangles = 0;
     int drawCalls = 0;
-    double frameMs = 0, bareMs = 0;
-    // The two frames take turns, so both see the same load.
+    double frameMs = 0, bareMs = 0, floorMs = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         triangles = DrawFrame(*c.renderer, *scene);
@@ -107,6 +112,10 @@ void Frame(benchmark::State& state) {
         start = std::chrono::steady_clock::now();
         bareTriangles = DrawFrame(*c.renderer, view, [&](Renderer& r) { r.Draw(bare); });
         bareMs += Millis(start);
+        start = std::chrono::steady_clock::now();
+        c.floor.Draw(bare, view, c.renderer->GetEnvironment().sun.direction, kWidth, kHeight,
+                     quality.shadowMapSize);
+        floorMs += Millis(start);
         frameMs += frame;
         state.SetIterationTime(frame / 1000.0);
     }
@@ -115,8 +124,10 @@ void Frame(benchmark::State& state) {
     state.counters["bare_triangles"] = static_cast<double>(bareTriangles);
     state.counters["drawCalls"] = drawCalls;
     state.counters["bare_ms"] = bareMs / n;
-    state.counters["ratio"] = frameMs / std::max(bareMs, 1e-9);
-    state.counters["floor_ms"] = budget.floorMs + (samples > 1 ? kMultisampleFloorMs : 0.0);
+    state.counters["least_ms"] = floorMs / n;
+    state.counters["x_bare"] = frameMs / std::max(bareMs, 1e-9);
+    state.counters["x_least"] = frameMs / std::max(floorMs, 1e-9);
+    state.counters["idle_floor_ms"] = budget.floorMs + (samples > 1 ? kMultisampleFloorMs : 0.0);
 }
 
 }  // namespace
