@@ -3,10 +3,10 @@
 // same load, each frame is timed beside two others of the same triangles and
 // pixels: the street baked into one textured batch and drawn by the renderer
 // ("bare": what its draws, state changes, lights and effects add), and that
-// batch drawn by the least program a shadowed, textured frame needs ("floor":
-// what the renderer's shading adds; it never multisamples). The floors that a software renderer on
-// an idle 8-core machine without a GPU reaches (6.6, 12 and 17.5 ms; 4x multisampling adds 8 ms)
-// are printed for scale.
+// batch drawn by the least program a shadowed, textured frame needs ("least":
+// what the renderer's shading adds; it never multisamples). The floors that a
+// software renderer on an idle 8-core machine without a GPU reaches (6.6, 12
+// and 17.5 ms; 4x multisampling adds 8 ms) are printed for scale.
 
 #include "DemoScene.h"
 #include "FloorRenderer.h"
