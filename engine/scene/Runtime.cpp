@@ -188,7 +188,7 @@ void Runtime::RunFrame() {
     double updateMs = Millis(frameStart) - physicsMs;
 
     double drawStart = Now();
-    if (!options_.headless || drawEveryFrame_) Draw();
+    if (DrawsEveryFrame()) Draw();
     double drawMs = Millis(drawStart);
 
     world_.EndFrame();

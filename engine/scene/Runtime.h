@@ -84,6 +84,7 @@ public:
 
     /// Headless runs draw only while this is on, or for a screenshot.
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    bool DrawsEveryFrame() const { return !options_.headless || drawEveryFrame_; }
     /// Draws the current frame and writes it as a PNG; false with the reason logged.
     bool Screenshot(const std::filesystem::path& file);
 

@@ -43,7 +43,7 @@ public:
 
     /// World-space bounds of the mesh as last drawn.
     Aabb WorldBounds();
-    /// Whether the main camera saw it in the last drawn frame.
+    /// Whether the main camera saw it in the last frame, drawn or not.
     bool IsVisible() const { return visible_; }
     void SetVisibleThisFrame(bool visible) { visible_ = visible; }
 

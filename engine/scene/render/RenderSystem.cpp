@@ -86,6 +86,24 @@ void RenderSystem::RemoveSubmitter(int id) {
     std::erase_if(submitters_, [id](const auto& entry) { return entry.first == id; });
 }
 
+RenderView RenderSystem::MainView(int width, int height) const {
+    Camera* camera = Camera::Main();
+    return camera ? camera->View(float(width) / float(std::max(1, height))) : RenderView{};
+}
+
+// After the frame, when the camera has moved and the game has destroyed what it
+// meant to, as a drawn frame would see it.
+void RenderSystem::EndFrame() {
+    if (runtime_.DrawsEveryFrame()) return;
+    const Frustum frustum = MainView(runtime_.ScreenWidth(), runtime_.ScreenHeight()).GetFrustum();
+    for (MeshRenderer* mesh : runtime_.GetWorld().FindObjectsOfType<MeshRenderer>()) {
+        MeshPtr data = mesh->GetMesh();
+        if (!data) continue;
+        const glm::mat4 model = mesh->GetTransform().LocalToWorld();
+        mesh->SetVisibleThisFrame(frustum.Intersects(data->Bounds().Transformed(model)));
+    }
+}
+
 void RenderSystem::Draw(int width, int height) {
     if (failed_) return;
     if (!renderer_) {
@@ -99,9 +117,7 @@ void RenderSystem::Draw(int width, int height) {
         renderer_->SetRenderScale(renderScale_);
     }
     World& world = runtime_.GetWorld();
-    Camera* camera = Camera::Main();
-    RenderView view =
-        camera ? camera->View(float(width) / float(std::max(1, height))) : RenderView{};
+    const RenderView view = MainView(width, height);
     renderer_->BeginFrame(view, width, height);
     if (const SkySettings* sky = world.FindObjectOfType<SkySettings>())
         sky->ApplyTo(renderer_->GetEnvironment());

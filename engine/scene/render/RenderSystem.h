@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Quality.h"
+#include "engine/render/RenderView.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
     static RenderSystem* Get();
 
     void Draw(int width, int height) override;
+    /// A frame that draws nothing (headless) still finds what the camera sees.
+    void EndFrame() override;
     /// The renderer, made on the first draw; null before it or when the driver failed.
     Renderer* GetRenderer() { return renderer_.get(); }
     void SetQuality(const QualitySettings& quality);
@@ -44,6 +47,8 @@ public:
     std::shared_ptr<Texture> TextureAt(const std::string& path);
 
 private:
+    RenderView MainView(int width, int height) const;
+
     Runtime& runtime_;
     std::unique_ptr<Renderer> renderer_;
     QualitySettings quality_;

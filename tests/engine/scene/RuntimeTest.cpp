@@ -6,7 +6,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
+#include "engine/render/MeshShapes.h"
 #include "engine/scene/EngineTypes.h"
+#include "engine/scene/render/Camera.h"
+#include "engine/scene/render/MeshRenderer.h"
 #include "engine/ui/Screen.h"
 
 namespace {
@@ -74,6 +77,30 @@ TEST(RuntimeTest, PhysicsTimeIsPerStepWhateverTheFrameRate) {
     EXPECT_NEAR(double(stats.steps), 50.0, 1.0);  // 0.02 s steps in frames of 1/60 s
     EXPECT_GE(stats.physicsMs, SlowStep::kMillis);
     EXPECT_GE(stats.worstMs, SlowStep::kMillis);
+}
+
+TEST(RuntimeTest, HeadlessFramesThatDrawNothingStillFindWhatTheCameraSees) {
+    auto runtime = Headless(false, 640, 360);
+    engine::World& world = runtime->GetWorld();
+    engine::Object* eye = world.CreateObject("Camera");
+    eye->AddComponent<engine::Camera>();
+    auto box = std::make_shared<engine::Mesh>(engine::MakeBox({1, 1, 1}));
+    auto place = [&](const char* name, glm::vec3 at) {
+        engine::Object* object = world.CreateObject(name);
+        object->transform.localPosition = at;
+        auto* renderer = object->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(box);
+        return renderer;
+    };
+    engine::MeshRenderer* ahead = place("Ahead", {0, 0, 10});
+    engine::MeshRenderer* behind = place("Behind", {0, 0, -10});
+    runtime->RunFrame();
+    EXPECT_TRUE(ahead->IsVisible());
+    EXPECT_FALSE(behind->IsVisible());
+    eye->transform.localRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    runtime->RunFrame();
+    EXPECT_FALSE(ahead->IsVisible());
+    EXPECT_TRUE(behind->IsVisible());
 }
 
 }  // namespace
