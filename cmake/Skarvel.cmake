@@ -11,6 +11,9 @@ function(skarvel_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${SKARVEL_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    # The game folders call each other in circles (see docs/architecture.md), so
+    # the linker goes round them more than twice before it may give up on a symbol.
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
 # Tests that open a GL context skip leak checks under the sanitizers: the GL

@@ -157,7 +157,11 @@ TEST_F(Crash, AHundredRoundsOfCrashAndRepairLeakNothing) {
     std::printf("after 10 rounds: %d objects, %ld kB; after 100: %d objects, %ld kB; %.0f dented\n",
                 objects, memory, objectsAfter, memoryAfter, dents);
     EXPECT_EQ(objectsAfter, objects);
+#ifndef __SANITIZE_ADDRESS__
+    // Under the address sanitizer freed memory waits in its quarantine, so the
+    // resident size grows without a leak; its leak checker looks at exit instead.
     EXPECT_LT(memoryAfter - memory, 4096) << "kilobytes grown over 90 rounds";
+#endif
     EXPECT_GE(dents, 90.0f);
 }
 
