@@ -84,8 +84,19 @@ void World::DontDestroyOnLoad(Object* object) {
 }
 
 void World::DestroySceneObjects() {
+    DestroyRoots(true);
+}
+
+void World::DestroyAll() {
+    DestroyRoots(false);
+}
+
+// Every object goes through OnDisable and OnDestroy before any is freed, so a
+// component can still reach its neighbours under other roots as it goes.
+void World::DestroyRoots(bool keepPersistent) {
     for (Object* root : RootObjects())
-        if (!root->persistent_) DestroyImmediate(root);
+        if (!keepPersistent || !root->persistent_) Teardown(root);
+    Compact();
 }
 
 void World::BeginBatch() {

@@ -35,6 +35,8 @@ public:
     void DontDestroyOnLoad(Object* object);
     /// Destroys every object that does not live across scene loads.
     void DestroySceneObjects();
+    /// Destroys every object, those kept across loads too; as the game closes.
+    void DestroyAll();
 
     // Batches: components added inside a batch are awoken together when it ends,
     // after all their fields are set (templates and scenes load this way).
@@ -93,6 +95,7 @@ private:
     void RunTimedCalls();
     void Awaken(Component* component);
     void Teardown(Object* object);
+    void DestroyRoots(bool keepPersistent);
     void TeardownComponent(Component* component);
     void FlushDestroyed();
     void Compact();

@@ -56,8 +56,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 Runtime::~Runtime() {
     world_.ApplicationQuit();
     // Components may hold parts of the systems (sound voices); they go first.
-    for (Object* root : world_.RootObjects())
-        world_.DestroyImmediate(root);
+    world_.DestroyAll();
     systems_.clear();
     if (gRuntime == this) gRuntime = nullptr;
 }

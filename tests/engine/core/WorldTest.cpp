@@ -141,3 +141,44 @@ TEST_F(WorldTest, DestroyInsideEventHandlerEndsOwnedSubscription) {
 }
 
 }  // namespace
+
+namespace {
+
+class Road : public engine::Component {
+public:
+    static inline int freed = 0;
+    ~Road() override { ++freed; }
+};
+
+// Holds the road by plain pointer and lets go of it as it is destroyed.
+class CarOnRoad : public engine::Component {
+public:
+    static inline int sawFreedRoad = 0;
+    Road* road = nullptr;
+    void OnDestroy() override { sawFreedRoad += Road::freed; }
+};
+
+TEST_F(WorldTest, UnloadingAndClosingCallEveryOnDestroyBeforeAnythingIsFreed) {
+    for (bool closing : {false, true}) {
+        Road::freed = 0;
+        CarOnRoad::sawFreedRoad = 0;
+        engine::Object* kept = world.CreateObject("kept across loads");
+        world.DontDestroyOnLoad(kept);
+        auto* road = world.CreateObject("road")->AddComponent<Road>();  // a root before the car's
+        world.CreateObject("car")->AddComponent<CarOnRoad>()->road = road;
+        Frame::Run(world);
+        if (closing) {
+            world.DestroyAll();
+            EXPECT_TRUE(world.RootObjects().empty());
+        } else {
+            world.DestroySceneObjects();
+            ASSERT_EQ(world.RootObjects().size(), 1u);
+            EXPECT_EQ(world.RootObjects().front(), kept);
+            world.DestroyImmediate(kept);
+        }
+        EXPECT_EQ(Road::freed, 1);
+        EXPECT_EQ(CarOnRoad::sawFreedRoad, 0) << (closing ? "closing" : "unloading");
+    }
+}
+
+}  // namespace
