@@ -207,14 +207,15 @@ def tab(name, glyph, key):
                                 value="", size=56, bold=True)])
 
 
+# The offer panels stand above the bottom row of round buttons.
 def start_panel():
-    return panel("StartRacePanel", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(880, 300)), [
+    return panel("StartRacePanel", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 180), size=(820, 340)), [
         label("Description", rect((0, 1), (1, 1), (0.5, 1), (0, -28), (-80, 70)), value="", size=52, bold=True),
         icon("Coin", "coin", rect((0.5, 1), pivot=(1, 1), pos=(-10, -116), size=(56, 56)), SOFT),
         label("Reward", rect((0.5, 1), pivot=(0, 1), pos=(10, -110), size=(300, 70)), value="", size=52, colour=SOFT, align=3, bold=True),
-        button("StartRace", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(460, 112)), "ui.race.start")],
+        button("StartRace", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 30), size=(460, 112)), "ui.race.start")],
         active=False) | {"components": [
-            rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(880, 300)), image(raycast=True),
+            rect((0.5, 0), pivot=(0.5, 0), pos=(0, 180), size=(820, 340)), image(raycast=True),
             {"type": "CheckPoints.GUI.StartRace", "_description": ref("Panels/StartRacePanel/Description"),
              "_rewardCount": ref("Panels/StartRacePanel/Reward"),
              "_startButton": ref("Panels/StartRacePanel/StartRace")}]}
@@ -223,14 +224,14 @@ def start_panel():
 def watch_ad():
     p = "Panels/WatchAd/"
     return {"name": "WatchAd", "active": False, "components": [
-        rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(760, 300)), image(raycast=True),
+        rect((0.5, 0), pivot=(0.5, 0), pos=(0, 180), size=(760, 340)), image(raycast=True),
         {"type": "CheckPoints.GUI.WatchAd", "_softReward": ref(p + "Soft/Amount"),
          "_hardReward": ref(p + "Hard/Amount"), "_softBack": ref(p + "Soft"),
          "_hardBack": ref(p + "Hard"), "_adButton": ref(p + "WatchAd")}],
         "children": [
             label("Caption", rect((0, 1), (1, 1), (0.5, 1), (0, -24), (-60, 60)), value="", size=44, bold=True, key="ui.checkpoint.watchad"),
             currency_row("Soft", "coin", SOFT), currency_row("Hard", "gem", HARD),
-            button("WatchAd", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 32), size=(460, 112)), "ui.checkpoint.watch", glyph="ad")]}
+            button("WatchAd", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 30), size=(460, 112)), "ui.checkpoint.watch", glyph="ad")]}
 
 
 def currency_row(name, glyph, colour, active=False, y=-100):
@@ -472,11 +473,11 @@ def challenges(build):
 
     # Speed traps on long straights, easy to hard.
     speed = [("Ring North", 0.5, 60), ("Grand Avenue South", 0.4, 70), ("Ring East", 0.5, 80),
-             ("Ring South East", 0.5, 90), ("Ring West", 0.5, 100), ("Canal Bridge", 0.5, 110),
+             ("Ring South East", 0.5, 90), ("Ring West", 0.5, 100), ("Canal Bridge", 0.5, 100),
              ("Meadow Road", 0.5, 130), ("Ring South West", 0.5, 150)]
-    for road, frac, kmh in speed:
+    for i, (road, frac, kmh) in enumerate(speed):
         p, yaw = at(road, frac)
-        objects.append({"name": f"Speed_{kmh}", "position": p, "rotation": [0, yaw, 0],
+        objects.append({"name": f"Speed_{i + 1}", "position": p, "rotation": [0, yaw, 0],
                         "components": trigger((14, 6, 4)) + [
                             {"type": "CheckPoints.SpeedCheckPoint", "_id": next(ids),
                              "_threshold": kmh, "_reward": kmh * 3}],
@@ -484,7 +485,7 @@ def challenges(build):
 
     # Jumps: the city's ramps, and two kickers of our own on open ground.
     ramps = [(r["at"], r["yaw"], r["length"], r["height"]) for r in plan["ramps"]]
-    thresholds = [14, 14, 10, 12, 16, 20]
+    thresholds = [14, 14, 10, 12, 12, 20]
     kickers = [([130, -300], 90, 10, 1.6), ([470, -40], 0, 12, 2.2)]
     for i, (at2, yaw, length, height) in enumerate(ramps + kickers):
         rad = math.radians(yaw)
