@@ -96,7 +96,7 @@ json Roads(const city::CityModel& model) {
                                       {"emissionIntensity", 1.6},
                                       {"unlit", true}},
                                      false);
-                lamp["position"] = Vec(p);
+                lamp["position"] = Vec(p - junction.centre);  // in the crossing's space
                 lamp["scale"] = json::array({0.26, 0.26, 0.12});
                 lamp["rotation"] = json::array({0, head.yaw, 0});
                 lamp["active"] = false;
@@ -104,7 +104,7 @@ json Roads(const city::CityModel& model) {
             }
             json stop = {{"name", "Stop"},
                          {"layer", "TransparentFX"},
-                         {"position", Vec(head.stopCentre)},
+                         {"position", Vec(head.stopCentre - junction.centre)},
                          {"rotation", json::array({0, head.stopYaw, 0})},
                          {"active", false},
                          {"components", json::array({{{"type", "BoxCollider"},

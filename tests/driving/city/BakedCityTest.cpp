@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <queue>
@@ -97,19 +98,23 @@ TEST_F(BakedCityTest, EveryLaneLiesOnARoadAndLeadsOnToAnother) {
         return true;
     };
     std::map<Lane, std::vector<Lane>> next;
-    int lanes = 0;
+    int lanes = 0, links = 0;
+    float metres = 0;
     for (KVZWaypointsContainer* road : roads) {
         EXPECT_FALSE(road->bloked) << road->GetObject().name;
         for (int side = 0; side < 2; ++side) {
             ++lanes;
             const std::string name = road->GetObject().name + " side " + std::to_string(side);
-            for (int i = 1; i <= road->GetTotalNodes(); ++i)
+            for (int i = 1; i <= road->GetTotalNodes(); ++i) {
+                metres += glm::length(road->Node(side, i) - road->Node(side, i - 1));
                 if (!along(road->Node(side, i - 1), road->Node(side, i), name)) break;
+            }
             const auto& ways = road->NextWays(side);
             EXPECT_FALSE(ways.empty()) << name << " leads nowhere";
             for (size_t k = 0; k < ways.size(); ++k) {
                 int nextSide = road->NextSides(side)[k];
                 next[{road, side}].push_back({ways[k], nextSide});
+                ++links;
                 along(road->Node(side, road->GetTotalNodes()), ways[k]->Node(nextSide, 0),
                       name + " into " + ways[k]->GetObject().name);
             }
@@ -126,6 +131,8 @@ TEST_F(BakedCityTest, EveryLaneLiesOnARoadAndLeadsOnToAnother) {
             if (reached.insert(n).second) open.push(n);
     }
     EXPECT_EQ(int(reached.size()), lanes);
+    std::printf("%zu roads, %d lanes (%.1f km), %d links from lane to lane, %zu lanes reached\n",
+                roads.size(), lanes, metres / 1000.0f, links, reached.size());
     for (KVZWaypointsContainer* road : roads)
         for (int side = 0; side < 2; ++side)
             EXPECT_TRUE(reached.count({road, side}))
@@ -138,11 +145,27 @@ TEST_F(BakedCityTest, CrossingsWithLightsHaveAHeadForEachRoad) {
     engine::Object* crossings = root->Find("Crossings");
     ASSERT_NE(crossings, nullptr);
     EXPECT_GE(crossings->Children().size(), 12u);
+    std::vector<KVZWaypointsContainer*> roads = world.FindObjectsOfType<KVZWaypointsContainer>();
+    auto data = std::make_shared<WpData>();
+    DeffineDirection(world, roads, data, 0);
     for (engine::Object* crossing : crossings->Children()) {
         EXPECT_GE(crossing->Children().size(), 3u) << crossing->name;
-        for (engine::Object* head : crossing->Children())
+        for (engine::Object* head : crossing->Children()) {
             for (const char* part : {"Red", "Yellow", "Green", "Stop"})
                 EXPECT_NE(head->Find(part), nullptr) << crossing->name << "/" << head->name;
+            // The stop line lies across a lane just before it enters the crossing.
+            engine::Object* stop = head->Find("Stop");
+            if (!stop) continue;
+            const glm::vec3 at = stop->transform.Position();
+            float nearest = 1e9f;
+            for (KVZWaypointsContainer* road : roads)
+                for (int side = 0; side < 2; ++side)
+                    nearest = std::min(nearest,
+                                       glm::length(road->Node(side, road->GetTotalNodes()) - at));
+            EXPECT_LT(nearest, 8.0f) << crossing->name << "/" << head->name << " stops no lane";
+            EXPECT_LT(glm::length(crossing->transform.Position() - at), 40.0f)
+                << crossing->name << "/" << head->name << " stands away from its crossing";
+        }
     }
 }
 
