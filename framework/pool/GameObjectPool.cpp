@@ -98,6 +98,11 @@ engine::Object* GameObjectPool::GetObjectFromPool(const std::string& prefabName,
                            prefabName);
         AddItemToSleepingPool(prefabName);
     }
+    // Placed before it wakes, so that its body is made where it appears and
+    // nothing drags it back to where it slept.
+    if (it != Pool().end() && !it->second.sleepingGameObjects.empty())
+        if (engine::Object* next = it->second.sleepingGameObjects.front().gameObject.Get())
+            next->transform.SetPositionAndRotation(position, rotation);
     const QueueItem* item = GetItemFromSleepingPool(prefabName, timeBeforeDestroy);
     if (!item) return nullptr;
     engine::Object* object = item->gameObject.Get();
