@@ -185,6 +185,8 @@ void VehicleController::ResetPosition(glm::vec3 position, glm::quat rotation) {
     const float yaw = engine::EulerFromQuat(rotation).y;
     const glm::quat level = engine::QuatFromEuler({0.0f, std::isfinite(yaw) ? yaw : 0.0f, 0.0f});
     const glm::vec3 target = position + glm::vec3(0.0f, kResetLiftMetres, 0.0f);
+    // A flight ends where the car is put down: the drop after a reset is no jump.
+    _jumpPos = target;
     if (rb_) {
         rb_->SetVelocity(glm::vec3(0.0f));
         rb_->SetAngularVelocity(glm::vec3(0.0f));
