@@ -168,6 +168,9 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::PauseGame(bool state) {
     engine::Time::timeScale = state ? 0.0f : 1.0f;
+    // The car falls silent behind the pause window.
+    if (GameController* game = Instance())
+        if (CarController* car = game->PlayerCar1()) car->EnableSounds(!state);
     onPause.Raise(state);
 }
 
