@@ -531,6 +531,9 @@ def challenges(build):
         if not ads:
             del objects[-1]["components"][-1]["_adContainer"]
 
+    # The traffic's rays look past the checkpoints' triggers.
+    for o in objects:
+        o["layer"] = "Ignore Raycast"
     # The manager owns every challenge: it hides them during a race and counts
     # the completed ones for the career.
     manager = {"type": "CheckPoints.CheckPointManager",
