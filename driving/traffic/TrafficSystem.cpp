@@ -199,7 +199,8 @@ bool TrafficSystem::SpawnAt(const WpDataSpawn& point, bool withPlayer) {
         body->SetVelocity(glm::vec3(0.0f));
         body->SetAngularVelocity(glm::vec3(0.0f));
     }
-    _trafficCars.insert(car);
+    if (std::find(_trafficCars.begin(), _trafficCars.end(), car) == _trafficCars.end())
+        _trafficCars.push_back(car);
     KVZWaypointsContainer* road = point.WayScript;
     int side = point.Side;
     if (road->oneway && road->doubleLine && trafficLightHand != 0) side = 1 - side;
@@ -237,7 +238,7 @@ void TrafficSystem::OnCarSpawn(Tovr::CarController& car) {
 }
 
 void TrafficSystem::RemoveCar(TrafficCar& car) {
-    _trafficCars.erase(&car);
+    std::erase(_trafficCars, &car);
 }
 
 bool TrafficSystem::InTheFieldOfVision(const glm::vec3& source, const glm::vec3& target) {

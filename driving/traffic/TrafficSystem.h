@@ -6,7 +6,6 @@
 // Made from "Traffic/TrafficSystem" when the game mode asks for traffic.
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,8 @@ public:
 
     const std::vector<KVZWaypointsContainer*>& Roads() const { return roads_; }
     const std::vector<WpDataSpawn>& SpawnPoints() const { return wpDataSpawn; }
-    const std::set<TrafficCar*>& Cars() const { return _trafficCars; }
+    /// The live cars, in the order they joined, so that a run repeats itself.
+    const std::vector<TrafficCar*>& Cars() const { return _trafficCars; }
     std::shared_ptr<WpData> wpData = std::make_shared<WpData>();
 
 private:
@@ -78,7 +78,7 @@ private:
     void AttachToPlayer(TrafficCar& car);
 
     std::vector<KVZWaypointsContainer*> roads_;
-    std::set<TrafficCar*> _trafficCars;
+    std::vector<TrafficCar*> _trafficCars;
     bool _firstTime = true;
     std::vector<WpDataSpawn> wpDataSpawn;
     bool _player = false;
