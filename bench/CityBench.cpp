@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/Register.h"
+#include "control/camera/CameraController.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -68,7 +69,11 @@ double LoadCity() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The drive's own camera, held still where the frame is measured: the chase
+// camera stands down for it.
 void View(glm::vec3 position, float yaw, float pitch) {
+    for (auto* chase : engine::World::Current().FindObjectsOfType<Tovr::CameraController>())
+        chase->SetEnabled(false);
     if (engine::Camera* camera = engine::Camera::Main())
         camera->GetTransform().SetPositionAndRotation(position,
                                                       engine::QuatFromEuler({pitch, yaw, 0}));

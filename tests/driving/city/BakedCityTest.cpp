@@ -157,12 +157,17 @@ TEST_F(BakedCityTest, CrossingsWithLightsHaveAHeadForEachRoad) {
             engine::Object* stop = head->Find("Stop");
             if (!stop) continue;
             const glm::vec3 at = stop->transform.Position();
-            float nearest = 1e9f;
+            // Nearer the end of a lane coming in than the start of one going out.
+            float nearest = 1e9f, outgoing = 1e9f;
             for (KVZWaypointsContainer* road : roads)
-                for (int side = 0; side < 2; ++side)
+                for (int side = 0; side < 2; ++side) {
                     nearest = std::min(nearest,
                                        glm::length(road->Node(side, road->GetTotalNodes()) - at));
+                    outgoing = std::min(outgoing, glm::length(road->Node(side, 0) - at));
+                }
             EXPECT_LT(nearest, 8.0f) << crossing->name << "/" << head->name << " stops no lane";
+            EXPECT_LT(nearest, outgoing)
+                << crossing->name << "/" << head->name << " stops the lane going out";
             EXPECT_LT(glm::length(crossing->transform.Position() - at), 40.0f)
                 << crossing->name << "/" << head->name << " stands away from its crossing";
         }
