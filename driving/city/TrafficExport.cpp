@@ -13,6 +13,7 @@ constexpr float kMaxSpacing = 25.0f;  // metres between waypoints on a straight
 constexpr float kMaxSag = 0.35f;      // metres a curve may stray from the chord between waypoints
 constexpr float kShortTail = 8.0f;    // a last step shorter than this is merged
 constexpr float kStopBack = 6.5f;     // metres from the junction edge to the stop line
+constexpr float kStopDepth = 2.0f;    // metres of the stop obstacle, from the line inwards
 constexpr float kRouteStep = 5.0f;
 constexpr float kHairpin = 0.5f;  // cosine: roads meeting at under 60 degrees
 
@@ -91,9 +92,12 @@ void Signals(const StreetGraph& graph, const JunctionSite& site, CityModel& mode
             base + left * (type.HalfRoad() + std::min(1.0f, type.sidewalk * 0.5f + 0.4f));
         head.pole = glm::vec3(pole.x, s.position.y + (type.sidewalk > 0 ? 0.15f : 0.0f), pole.y);
         head.yaw = YawOf(away);
-        glm::vec2 stop = base + left * (type.median * 0.5f + type.Carriageway() * 0.5f);
+        // The stop obstacle reaches from the line two metres on towards the
+        // crossing, so that a car already steering into its turn still sees it.
+        glm::vec2 stop = base + left * (type.median * 0.5f + type.Carriageway() * 0.5f) -
+                         away * (kStopDepth * 0.5f);
         head.stopCentre = glm::vec3(stop.x, s.position.y + 0.9f, stop.y);
-        head.stopHalf = glm::vec3(type.Carriageway() * 0.5f, 0.9f, 0.3f);
+        head.stopHalf = glm::vec3(type.Carriageway() * 0.5f, 0.9f, kStopDepth * 0.5f);
         head.stopYaw = YawOf(away);
     }
     model.signals.push_back(signal);

@@ -170,7 +170,7 @@ const std::vector<TrafficModel>& TrafficModels() {
         van.length = 5.2f, van.width = 1.95f, van.sill = 0.4f, van.belt = 1.15f, van.roof = 2.3f;
         van.hood = 1.1f, van.tail = 2.25f, van.rearGlass = 0.0f, van.roofFrom = 0.01f;
         van.roofTo = 0.74f, van.screenFoot = 0.86f, van.wheelRadius = 0.34f, van.wheelbase = 3.3f;
-        van.mass = 2300, van.limitSpeed = 36, van.paints = {0xf4f6f7, 0xd4ac0d, 0x2874a6, 0xb03a2e};
+        van.mass = 2300, van.limitSpeed = 28, van.paints = {0xf4f6f7, 0xd4ac0d, 0x2874a6, 0xb03a2e};
         list.push_back(van);
         TrafficModel pickup = suv;
         pickup.name = "Pickup";
@@ -183,7 +183,7 @@ const std::vector<TrafficModel>& TrafficModels() {
         bus.length = 11.0f, bus.width = 2.5f, bus.sill = 0.35f, bus.belt = 1.3f, bus.roof = 3.0f;
         bus.hood = 2.95f, bus.tail = 2.95f, bus.rearGlass = 0.0f, bus.roofFrom = 0.005f;
         bus.roofTo = 0.995f, bus.screenFoot = 1.0f, bus.wheelRadius = 0.5f, bus.wheelbase = 6.0f;
-        bus.mass = 11000, bus.limitSpeed = 32, bus.paints = {0x2e86c1, 0xc0392b, 0x229954};
+        bus.mass = 11000, bus.limitSpeed = 26, bus.paints = {0x2e86c1, 0xc0392b, 0x229954};
         list.push_back(bus);
         return list;
     }();

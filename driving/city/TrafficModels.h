@@ -27,7 +27,7 @@ struct TrafficModel {
     float wheelRadius = 0.32f;
     float wheelbase = 2.7f;        // metres between the axles
     float mass = 1250.0f;          // kilograms
-    float limitSpeed = 40.0f;      // km/h
+    float limitSpeed = 30.0f;      // km/h: slow enough to stop inside the rays' reach
     bool openBed = false;          // a pickup: no roof behind the cab
     bool roofSign = false;         // a taxi
     std::vector<unsigned> paints;  // colours a spawned car picks from

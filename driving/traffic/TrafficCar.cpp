@@ -456,6 +456,10 @@ float TrafficCar::FixedRaycasts() {
             if (hit.distance <= 0.0f) continue;
             engine::Object& object = hit.collider->GetObject();
             if (object.GetComponentInParent<TrafficCar>() == this) continue;
+            // A stop line halts the traffic coming in towards its crossing, not
+            // a car that turns out past it.
+            if (object.name == "Stop" && glm::dot(object.transform.Forward(), forward) > 0.0f)
+                continue;
             behind = engine::Handle<engine::Object>(&object);
             distance = hit.distance;
             break;
