@@ -2,7 +2,9 @@
 
 #include "driving/minimap/MiniMap.h"
 #include "driving/modes/BattleData.h"
+#include "driving/modes/GameModeButton.h"
 #include "driving/modes/LevelLoader.h"
+#include "driving/modes/VelocityTimer.h"
 #include "driving/props/DestroyableObject.h"
 #include "driving/props/MoveRB.h"
 #include "driving/props/TriggerRelays.h"
@@ -28,6 +30,8 @@ constexpr int kDetailLayer = 20;
 void RegisterDrivingTypes() {
     using engine::TypeRegistry;
     TypeRegistry::RegisterComponent<KVZWaypointsContainer>("KVZWaypointsContainer");
+    TypeRegistry::RegisterComponent<VelocityTimer>("VelocityTimer");
+    TypeRegistry::RegisterComponent<GameMode::GUI::GameModeButton>("GameMode.GUI.GameModeButton");
     TypeRegistry::RegisterComponent<TrafficLight>("TrafficLight");
     TypeRegistry::RegisterComponent<TrafficLights2>("TrafficLights2");
     TypeRegistry::RegisterComponent<TFShiftHand2>("TFShiftHand2");

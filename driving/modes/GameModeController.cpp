@@ -1,5 +1,6 @@
 #include "driving/modes/GameModeController.h"
 
+#include "driving/modes/VelocityTimer.h"
 #include "driving/scene/GameController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -21,7 +22,7 @@ TestModeController::TestModeController(const GameMode::GameModeData& data)
     : GameModeController(data) {
     spawn_ = Tovr::GameController::onMyCarSpawn.Subscribe([this](Tovr::CarController& car) {
         _carController = engine::Handle<Tovr::CarController>(&car);
-        // Open end: the car gets its VelocityTimer once the speed-test pieces exist.
+        car.GetObject().AddComponent<VelocityTimer>()->Init(car);
     });
 }
 
