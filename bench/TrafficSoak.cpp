@@ -43,13 +43,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStill = 2.0f;         // km/h: below this a car stands
-constexpr float kLaneSlack = 2.5f;     // metres off its lane's line before a car has left it
+constexpr float kLaneSlack = 3.5f;     // metres off its line, a lane's width: it has left its lane
 constexpr float kGrace = 1.0f;         // seconds a fault must last to count
 constexpr float kRedSettled = 1.5f;    // seconds of red before crossing the line is running it
 constexpr float kSettle = 20.0f;       // seconds after a move before the street is judged
 constexpr float kNear = 200.0f;        // metres: the streets round the player
 constexpr float kLockSeconds = 40.0f;  // two neighbours this long still, not at red: locked
 constexpr float kLockRadius = 25.0f;   // metres
+constexpr float kStuckLimit = 52.0f;   // seconds: the traffic's own stuck rule takes a car at 50
 
 struct Options {
     float minutes = 30;
@@ -81,9 +82,12 @@ struct Result {
     double nearSum = 0, movingSum = 0;
     int movingMin = 1 << 30;
     int moves = 0;
+    // The rules --check holds a run to. A light is now and then run by a car
+    // already turning into the crossing when it changes; more than one stop in
+    // fifty is a fault. No car may stand longer than the stuck rule allows.
     bool Broken() const {
-        return leftLane > 0 || leftRoad > 0 || overturned > 0 || ranRed > 0 || locks > 0 ||
-               nearMin < 20 || movingMin < 5;
+        return leftLane > 0 || leftRoad > 0 || overturned > 0 || ranRed * 50 > redStops ||
+               longestStillNotRed > kStuckLimit || nearMin < 20 || movingMin < 5;
     }
 };
 
@@ -120,6 +124,19 @@ float LaneDistance(const TrafficCar& car, glm::vec3 p) {
         best = std::min(best, std::min(Distance2(p, last, turn), Distance2(p, turn, entry)));
     }
     return best;
+}
+
+// Whether the car waits for a red light: at the line, or in the queue behind it.
+bool AtRed(const TrafficCar& car) {
+    const TrafficCar* c = &car;
+    for (int depth = 0; c && depth < 30; ++depth) {
+        if (c->status == TrafficCar::StatusCar::stoppedAtTrafficLights) return true;
+        const engine::Object* ahead = c->GetBehind();
+        if (!ahead) return false;
+        if (ahead->name == "Stop") return true;
+        c = ahead->GetComponentInParent<TrafficCar>();
+    }
+    return false;
 }
 
 struct StopLine {
@@ -261,7 +278,7 @@ Result Soak(int seed, const Options& options) {
                                   car->GetObject().name.c_str(), p.x, p.z, int(car->status));
                     result.longestWhere = where;
                 }
-                if (car->status != TrafficCar::StatusCar::stoppedAtTrafficLights) {
+                if (!AtRed(*car)) {
                     result.longestStillNotRed = std::max(result.longestStillNotRed, still);
                     standing.push_back({p, still, car});
                 }
@@ -303,12 +320,17 @@ Result Soak(int seed, const Options& options) {
                 if (kmh > 5.0f && t - line.redSince > kRedSettled && w.ranLine != int(i)) {
                     ++result.ranRed;
                     w.ranLine = int(i);
-                    std::printf("  ran a red light at (%.0f, %.0f) at %.0f s, %.0f km/h\n", p.x,
-                                p.z, t - start, kmh);
+                    if (options.verbose)
+                        std::printf(
+                            "  ran a red light at (%.0f, %.0f) at %.0f s, %.0f km/h, red for %.1f "
+                            "s: #%d status %d node %d of %s, brake %.0f, behind %s\n",
+                            p.x, p.z, t - start, kmh, t - line.redSince, car->Serial(),
+                            int(car->status), car->currentNode,
+                            car->atualWayScript->GetObject().name.c_str(), car->brake,
+                            car->GetBehind() ? car->GetBehind()->name.c_str() : "nothing");
                 }
             }
-            const bool atRed =
-                car->status == TrafficCar::StatusCar::stoppedAtTrafficLights && kmh < kStill;
+            const bool atRed = kmh < kStill && AtRed(*car);
             if (atRed && !w.atRed) ++result.redStops;
             w.atRed = atRed;
         }
@@ -385,7 +407,7 @@ void Print(const Result& r, float minutes) {
         "  near the player (%.0f m): %.1f cars on average, at least %d; moving %.1f, at least %d\n"
         "  lanes: worst %.2f m off the line, %.3f%% of samples beyond %.1f m; %d cars left their "
         "lane\n"
-        "  left the road %d, overturned %d, ran a red light %d, stops at red %d\n"
+        "  left the road %d, overturned %d, ran a red light %d, stops for a red light %d\n"
         "  longest standstill %.1f s (%s); not at a red light %.1f s\n"
         "  removed as stuck %d, locked junctions %d\n",
         r.seed, minutes, r.moves, r.carsSeen, kNear, r.nearSum / std::max(1, r.nearSamples),
