@@ -29,6 +29,7 @@ struct BodyDesc {
     float restitution = 0.0f;
     int layer = 0;
     bool trigger = false;     // reports overlaps, pushes nothing
+    bool meetsStatic = true;  // a trigger standing on its own sees only bodies that move
     bool continuous = false;  // swept each step so that it cannot pass through thin walls
     bool canSleep = true;
     bool useGravity = true;

@@ -25,7 +25,8 @@ private:
     const WorldData& data_;
 };
 
-/// Which pairs the broadphase keeps: never two static bodies; two bodies
+/// Which pairs the broadphase keeps: never two static bodies, nor a static
+/// body and a trigger that stands on its own; two bodies
 /// that are not dynamic only when one of them is a trigger, so that a
 /// trigger carried by a kinematic body still reports what it meets.
 struct PairFilter : btOverlapFilterCallback {
@@ -33,6 +34,11 @@ struct PairFilter : btOverlapFilterCallback {
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
         if (a->isStaticObject() && b->isStaticObject()) return false;
+        // A trigger on its own (a checkpoint, a stop line) has nothing to learn
+        // from the ground and the walls it stands in.
+        if ((a->isStaticObject() && b->getUserIndex2() == kSkipsStatic) ||
+            (b->isStaticObject() && a->getUserIndex2() == kSkipsStatic))
+            return false;
         if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) return true;
         return !a->hasContactResponse() || !b->hasContactResponse();
     }

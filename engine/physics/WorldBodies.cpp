@@ -30,6 +30,7 @@ void Configure(WorldData& data, BodySlot& slot, uint32_t index, const BodyDesc& 
     if (slot.type == BodyType::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (slot.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body.setCollisionFlags(flags);
+    body.setUserIndex2(slot.trigger && !desc.meetsStatic ? kSkipsStatic : 0);
     SetMeshFlag(slot);
     if (slot.type == BodyType::Kinematic || !desc.canSleep)
         body.setActivationState(DISABLE_DEACTIVATION);

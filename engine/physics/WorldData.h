@@ -159,6 +159,10 @@ struct WheelWork {
     int groundIndex = -1;
 };
 
+/// Marks, in a collision object's second user index, a trigger that stands on
+/// its own and so is never paired with a static body.
+constexpr int kSkipsStatic = 1;
+
 struct WorldData {
     WorldData();
     ~WorldData();

@@ -291,6 +291,7 @@ void PhysicsSystem::Build(Record& record) {
         Collider& collider = *record.single;
         desc.type = collider.IsTrigger ? physics::BodyType::Kinematic : physics::BodyType::Static;
         desc.trigger = collider.IsTrigger;
+        desc.meetsStatic = collider.AttachedRigidbody() != nullptr;
     }
     record.id = physics_->CreateBody(desc);
     if (Rigidbody* body = record.body.Get()) body->body_ = record.id;

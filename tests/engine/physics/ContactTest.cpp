@@ -108,6 +108,31 @@ TEST(PhysicsContact, KinematicTriggerMeetsStaticSolidsAndOtherTriggers) {
     (void)solid;
 }
 
+// A trigger standing on its own in the ground (a checkpoint) never works
+// through the ground's triangles, yet still sees what drives into it.
+TEST(PhysicsContact, AFreeTriggerSkipsStaticBodiesButSeesMovingOnes) {
+    World world;
+    world.SetGravity({0, 0, 0});
+    const BodyId ground = Box(world, {0, 0, 0}, BodyType::Static);
+    BodyDesc desc;
+    desc.type = BodyType::Kinematic;
+    desc.trigger = true;
+    desc.meetsStatic = false;
+    desc.colliders = {Collider::Box({2.0f, 2.0f, 2.0f})};
+    const BodyId zone = world.CreateBody(desc);
+    const BodyId car = Box(world, {0, 0, -6});
+    world.SetLinearVelocity(car, {0, 0, 5});
+    Log log;
+    Listen(world, log);
+    for (int i = 0; i < 150; ++i)
+        world.Step();
+    std::vector<BodyId> entered;
+    for (const TriggerEvent& e : log.triggers)
+        if (e.phase == ContactPhase::Enter) entered.push_back(e.a == zone ? e.b : e.a);
+    EXPECT_EQ(entered, (std::vector<BodyId>{car}));
+    (void)ground;
+}
+
 TEST(PhysicsContact, ReportsComeInTheOrderOfTheBodies) {
     World world;
     FlatGround(world);
