@@ -211,10 +211,12 @@ void Sea(CityContext& city) {
 void Horizon(CityContext& city) {
     MeshBuilder far(city.model.horizon);
     const int steps = 72;
-    const float inner = 900.0f, outer = 2200.0f;
+    // Inside the chase camera's far plane (1400 m), so that the ring is never
+    // cut into dark scraps at the edge of the view.
+    const float inner = 800.0f, outer = 1350.0f;
     auto ridge = [&](float a) {
         float n = ValueNoise(std::cos(a) * 300.0f, std::sin(a) * 300.0f, 90.0f, 21);
-        return 60.0f + 140.0f * n;
+        return 40.0f + 90.0f * n;
     };
     for (int i = 0; i < steps; ++i) {
         float a0 = 6.2831853f * float(i) / float(steps),
