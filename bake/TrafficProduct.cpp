@@ -52,8 +52,6 @@ json Lamp(const std::string& name, const std::vector<std::array<float, 3>>& spot
     return {{"name", name}, {"active", false}, {"children", children}};
 }
 
-constexpr float kBodyClearance = 0.2f;  // metres of the body above the sill left out of the block
-
 json Car(const city::TrafficModel& m) {
     const std::string base = "Traffic/Models/" + m.name;
     const float r = m.wheelRadius;
@@ -103,11 +101,9 @@ json Car(const city::TrafficModel& m) {
     const float brakePower = m.mass * 9.81f * 0.25f * r / 1000.0f;
     json components = json::array({
         {{"type", "Rigidbody"}, {"Mass", m.mass}, {"Drag", 0.02}, {"AngularDrag", 0.3}},
-        // The body's block stands clear of the ground even with the nose down
-        // under hard braking: the wheels alone touch the road.
         {{"type", "BoxCollider"},
-         {"Size", Vec(m.width, m.belt - m.sill - kBodyClearance, m.length)},
-         {"Center", Vec(0, (m.belt + m.sill + kBodyClearance) * 0.5f, 0)}},
+         {"Size", Vec(m.width, m.belt - m.sill, m.length)},
+         {"Center", Vec(0, (m.belt + m.sill) * 0.5f, 0)}},
         {{"type", "BoxCollider"},
          {"Size",
           Vec(m.width * 0.84f, m.roof - m.belt, m.length * (m.screenFoot - m.rearGlass) * 0.9f)},
