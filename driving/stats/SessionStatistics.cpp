@@ -1,5 +1,9 @@
 #include "driving/stats/SessionStatistics.h"
 
+#include "driving/race/RaceScene.h"
+#include "driving/ui/CheckPointGUIController.h"
+#include "driving/ui/DistanceProgress.h"
+#include "driving/ui/Reward.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/routines/CoroutineContainer.h"
@@ -42,7 +46,7 @@ void Drift::FixedStep() {
             float step = glm::length(here - _prevPos);
             _currentProgress += step;
             _totalProgressM += step;
-            if (_currentProgress > DISTANCE_THRESHOLD) _progressIsShown = true;
+            if (_currentProgress > DISTANCE_THRESHOLD) ShowProgress();
         }
         _alreadyIn = true;
         _prevPos = here;
@@ -54,13 +58,26 @@ void Drift::FixedStep() {
     }
 }
 
+// The drift's distance on the driving scene's distance panel, like a jump's.
+void Drift::ShowProgress() {
+    auto* panels = Race::RaceScene::Panels();
+    auto* panel = panels ? panels->DistanceProgress() : nullptr;
+    if (panel && !_progressIsShown) panel->Show();
+    _progressIsShown = true;
+    if (panel) panel->SetDistance(int(_currentProgress), DISTANCE_DRIFT_KEY, COLOR_VALUE);
+}
+
 void Drift::Reset() {
     if (_vehicleController->IsDriftNow()) return;
     if (!_alreadyIn) return;
     if (_progressIsShown) {
         _progressIsShown = false;
+        auto* panels = Race::RaceScene::Panels();
+        if (auto* panel = panels ? panels->DistanceProgress() : nullptr) panel->Hide();
         lastReward_ = int(_currentProgress * kRewardPerMetre);
         BankAccount::AddValue(CurrencyType::Soft, lastReward_);
+        if (auto* reward = panels ? panels->Reward() : nullptr)
+            reward->Show(CurrencyType::Soft, lastReward_);
     }
     _alreadyIn = false;
     _currentProgress = 0;

@@ -43,6 +43,7 @@ public:
 
 private:
     void Reset();
+    void ShowProgress();
 
     Tovr::VehicleController* _vehicleController;
     glm::vec3 _prevPos{0.0f};
