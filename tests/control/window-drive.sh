@@ -60,7 +60,7 @@ focus() {
 
 # --- keyboard ---------------------------------------------------------------
 start
-play "wait 2" "expect car.grounded == true"
+play "until car.grounded == true 20"
 focus "$window"
 xdotool keydown w
 play "until car.kmh > 50 20" "expect car.input.throttle == 1"

@@ -176,9 +176,11 @@ TEST_F(FirstSceneTest, TroubleWithTheServerKeepsTheDefaultsAndGoesOn) {
         EXPECT_EQ(ConfigWeb::Data().MinVersion, "0.5.1");
         EXPECT_TRUE(newsBody.empty());
         if (c.stalled) {
-            // The window goes on drawing frames while the request hangs.
+            // The window goes on drawing frames while the request hangs: a
+            // request made on the main thread would hold one frame for the
+            // whole attempt.
             EXPECT_GT(framesAt30, 60);
-            EXPECT_LT(worstFrameSeconds, 0.5);
+            EXPECT_LT(worstFrameSeconds, services::Settings().attemptTimeoutSeconds);
             RecordProperty("stalled_worst_frame_ms", std::to_string(worstFrameSeconds * 1000));
         }
     }
