@@ -297,7 +297,8 @@ void TrafficCar::VerificaPoints() {
     const int end = from->IsOneWaySingle() ? 1 : sideAtual;
     const auto& ways = from->NextWays(end);
     if (ways.empty() || (ways.size() == 1 && ways[0]->bloked)) {
-        if (myOldWayScript) myOldWayScript->bloked = true;
+        // Only the road that leads into the dead end is closed with it; the
+        // road before this one has other ways on.
         from->bloked = true;
         brake = kDeadEndBrake;
         status = StatusCar::bloked;

@@ -74,4 +74,32 @@ TEST_F(TrafficCarTest, EntriesAreSharedByALaneAndRefusedToACrossingRoad) {
     EXPECT_TRUE(into->BookNodeZero(*crossing));
 }
 
+// A car whose only way on is a dead end stops there for good and closes the
+// road it is on, and only that one: the road it came from stays open.
+TEST_F(TrafficCarTest, ADeadEndClosesTheRoadLeadingIntoItOnly) {
+    KVZWaypointsContainer* old = Road({{0, -80}, {0, -45}});
+    KVZWaypointsContainer* cur = Road({{0, -40}, {0, 0}});
+    KVZWaypointsContainer* dead = Road({{0, 5}, {0, 40}});
+    auto data = std::make_shared<WpData>();
+    DeffineDirection(world, roads, data, 0);
+    old->bloked = cur->bloked = false;
+    dead->bloked = true;
+    cur->nextWay1 = {dead};
+    cur->nextWaySide1 = {1};
+    auto* car = world.CreateObject("Car")->AddComponent<TrafficCar>();
+    car->myOldWay = engine::Handle<engine::Object>(&old->GetObject());
+    car->myOldWayScript = old;
+    car->atualWay = engine::Handle<engine::Object>(&cur->GetObject());
+    car->atualWayScript = cur;
+    car->sideAtual = 1;
+    car->DefineNewPath();
+    car->currentNode = car->countWays - 1;
+    car->distanceToNode = 0;
+    car->VerificaPoints();
+    EXPECT_EQ(car->status, TrafficCar::StatusCar::bloked);
+    EXPECT_TRUE(cur->bloked);
+    EXPECT_FALSE(old->bloked);
+    EXPECT_EQ(car->atualWayScript, cur);  // it stays where it stopped
+}
+
 }  // namespace
