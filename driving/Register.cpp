@@ -4,8 +4,10 @@
 #include "driving/modes/BattleData.h"
 #include "driving/modes/GameModeButton.h"
 #include "driving/modes/LevelLoader.h"
+#include "driving/modes/SpeedTestScene.h"
 #include "driving/modes/VelocityTimer.h"
 #include "driving/props/DestroyableObject.h"
+#include "driving/props/LensFlareFading.h"
 #include "driving/props/MoveRB.h"
 #include "driving/props/TriggerRelays.h"
 #include "driving/race/RegisterRaces.h"
@@ -44,6 +46,9 @@ void RegisterDrivingTypes() {
     TypeRegistry::RegisterComponent<DestroyableObject>("DestroyableObject");
     TypeRegistry::RegisterComponent<TriggerEnterExit>("TriggerEnterExit");
     TypeRegistry::RegisterComponent<TriggerStay>("TriggerStay");
+    TypeRegistry::RegisterComponent<LensFlare>("LensFlare");
+    TypeRegistry::RegisterComponent<LensFlareFading>("LensFlareFading");
+    TypeRegistry::RegisterComponent<SpeedTestScene>("SpeedTestScene");
     TypeRegistry::RegisterComponent<WorldMapData>("WorldMapData");
     TypeRegistry::RegisterComponent<MiniMap>("MiniMap");
     TypeRegistry::RegisterComponent<MiniMapIcon>("MiniMapIcon");
