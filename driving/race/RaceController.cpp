@@ -1,7 +1,10 @@
 #include "driving/race/RaceController.h"
 
+#include <utility>
+
 #include "control/ai/AIPath.h"
 #include "driving/checkpoints/CheckPointManager.h"
+#include "driving/checkpoints/Payout.h"
 #include "driving/checkpoints/RaceStart.h"
 #include "driving/checkpoints/RaceWayPoint.h"
 #include "driving/checkpoints/WatchAdSettings.h"
@@ -48,11 +51,10 @@ engine::Routine TrafficWatch(RaceController* race) {
     }
 }
 
-engine::Routine WinRoutine(RaceController* race, std::function<void()> afterFinishWindow) {
+engine::Routine WinRoutine(std::function<void()> afterFinishWindow) {
     FinishWindow::Show();
     co_await engine::Seconds{kFinishWindowSeconds};
     FinishWindow::HideShown();
-    (void)race;
     afterFinishWindow();
 }
 
@@ -261,13 +263,19 @@ void RaceController::OnFinish(bool victory) {
         OnLose();
 }
 
+// The reward is fixed at the win: a race started during the finish banner
+// does not change it, and a drive that ends then still pays it.
 void RaceController::StartWin() {
     OnComplete(true);
     if (auto* start = StartPoint()) start->Complete();
-    CoroutineContainer::Start(WinRoutine(this, [this] { ShowDoubleReward(); }));
+    pendingReward_ = Data().Reward();
+    win_ = CoroutineContainer::Start(WinRoutine([this] {
+        win_ = {};
+        ShowDoubleReward(std::exchange(pendingReward_, 0));
+    }));
 }
 
-void RaceController::ShowDoubleReward() {
+void RaceController::ShowDoubleReward(int reward) {
     auto onYes = [] { globals->victoryWithoutAdNumber = 0; };
     auto onNo = [] {
         const int declines = ++globals->victoryWithoutAdNumber;
@@ -276,8 +284,7 @@ void RaceController::ShowDoubleReward() {
             services::AdvertisingViewer::Instance().ShowSkipping(services::AdsCallPlace::RaceWin,
                                                                  nullptr, nullptr, nullptr);
     };
-    CheckPoints::GUI::WatchAdSettings offer(CurrencyType::Soft, Data().Reward(), onYes, onNo,
-                                            nullptr);
+    CheckPoints::GUI::WatchAdSettings offer(CurrencyType::Soft, reward, onYes, onNo, nullptr);
     auto* panels = RaceScene::Panels();
     auto* panel = panels ? panels->DoubleReward() : nullptr;
     if (panel) {
@@ -358,6 +365,13 @@ void RaceController::OnLeave() {
 }
 
 void RaceController::OnGameExit() {
+    // Leaving the drive during the finish banner: no panel will ask, so the
+    // single reward is paid now.
+    if (win_) {
+        CoroutineContainer::Stop(win_);
+        win_ = {};
+        CheckPoints::Payout::Add(CurrencyType::Soft, std::exchange(pendingReward_, 0));
+    }
     WatchTraffic(false);
     members_.clear();
     phase_ = Phase::Idle;

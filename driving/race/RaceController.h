@@ -106,7 +106,7 @@ protected:
 
 private:
     void StartWin();
-    void ShowDoubleReward();
+    void ShowDoubleReward(int reward);
     void WatchTraffic(bool on);
 
 public:
@@ -116,6 +116,8 @@ public:
 private:
     RaceTraffic traffic_;
     engine::RoutineId trafficWatch_;
+    engine::RoutineId win_;  // the finish banner after a win
+    int pendingReward_ = 0;  // the won reward, until the panel offers it
 
     std::map<int, engine::Handle<RaceMember>> members_;
     engine::Connection pointEnter_, pause_, gameExit_;

@@ -1,6 +1,7 @@
 #include "driving/ui/DoubleReward.h"
 
 #include <memory>
+#include <utility>
 
 #include "driving/checkpoints/Payout.h"
 #include "driving/race/RaceScene.h"
@@ -36,7 +37,10 @@ bool DoubleReward::IsShown() const {
     return GetObject().ActiveSelf();
 }
 
+// A new offer while one is open settles the open one with its single
+// reward, so no offer goes unpaid.
 void DoubleReward::Show(const WatchAdSettings& settings) {
+    if (IsShown()) PaySingle(std::exchange(_settings, settings));
     _settings = settings;
     if (_reward) _reward->SetText(std::to_string(settings.Reward()));
     RaiseShown();

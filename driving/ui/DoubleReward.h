@@ -1,8 +1,8 @@
 #pragma once
 // The offer of a reward doubled for a rewarded ad, or the single reward.
 // The player is paid exactly once: twice the reward for a watched ad, the
-// single reward for the single-reward button, for an ad that fails and for
-// one that cannot be shown at all.
+// single reward for the single-reward button, for an ad that fails, for one
+// that cannot be shown at all, and for an open offer that a new one replaces.
 
 #include "driving/checkpoints/WatchAdSettings.h"
 #include "driving/ui/IWindow.h"

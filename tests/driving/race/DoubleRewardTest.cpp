@@ -66,4 +66,20 @@ TEST_F(DoubleRewardTest, EveryWayOutPaysExactlyOnce) {
     }
 }
 
+// A landing that offers its reward while a won race's offer is still open:
+// the open one is paid single, with its handlers, and the new one is offered.
+TEST_F(DoubleRewardTest, ANewOfferSettlesTheOpenOne) {
+    Offer();
+    int second = 0;
+    panel->Show(WatchAdSettings(CurrencyType::Soft, 40, nullptr, nullptr, [&] { ++second; }));
+    EXPECT_EQ(Paid(), 150);
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(any, 1);
+    ASSERT_TRUE(panel->IsShown());
+    panel->OnNoClick();
+    EXPECT_EQ(Paid(), 190);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(any, 1) << "the first offer's handlers ran once";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "driving/checkpoints/SpeedCheckPoint.h"
 #include "driving/race/BotCarsController.h"
 #include "driving/race/BotRaceController.h"
+#include "driving/race/RaceScene.h"
 #include "driving/race/RaceState.h"
 #include "driving/ui/windows/PauseWindow.h"
 #include "framework/settings/SettingsController.h"
@@ -121,6 +122,25 @@ TEST_F(RaceFlowTest, ARestartKeepsCompletedCheckpointsCompleted) {
     EXPECT_TRUE(race->GetObject().ActiveSelf());
     EXPECT_EQ(manager->CompletedPoints(), 1);
     EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance);
+}
+
+// Quitting the drive within the second of the finish banner: the won reward
+// is paid once, and nothing is left to offer it in the next scene.
+TEST_F(RaceFlowTest, LeavingTheDriveDuringTheFinishBannerStillPays) {
+    auto* race = MakeRace<CheckPoints::TimeRace>("Sprint", 34, 1);
+    race->_raceData._time = 60;
+    Run(0.1f);
+    const int balance = BankAccount::GetBalance(CurrencyType::Soft);
+    StartAndGo(*race);
+    Enter(*race, 0);
+    ASSERT_EQ(RaceController::instance()->CurrentPhase(), Phase::Won);
+    Run(0.5f);
+    ASSERT_TRUE(FinishWindow::IsShown());
+    Race::RaceScene::ExitGame();
+    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 500);
+    Run(2);
+    EXPECT_FALSE(panels->DoubleReward()->IsShown());
+    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 500);
 }
 
 TEST_F(RaceFlowTest, PauseDistancesInTheChosenUnit) {
