@@ -390,8 +390,7 @@ void RaceController::Unsubscribe() {
 
 void RaceController::OnPause(bool paused) {
     for (auto& [id, member] : members_)
-        if (member && member->CarController())
-            RaceScene::EnableCarSounds(*member->CarController(), !paused);
+        if (member && member->CarController()) member->CarController()->EnableSounds(!paused);
 }
 
 void RaceController::SetNecessaryObjects(bool running) {

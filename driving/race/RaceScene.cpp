@@ -13,7 +13,6 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/scene/audio/SoundSource.h"
 #include "vehicle/car/CarController.h"
 
 namespace Race {
@@ -113,11 +112,6 @@ void RaceScene::PutOnLayer(engine::Object& object, const char* layer) {
     object.layer = index;
     for (engine::Object* child : object.Children())
         PutOnLayer(*child, layer);
-}
-
-void RaceScene::EnableCarSounds(Tovr::CarController& car, bool on) {
-    for (auto* source : car.GetObject().GetComponentsInChildren<engine::SoundSource>(true))
-        source->SetEnabled(on);
 }
 
 void RaceScene::ExitGame() {

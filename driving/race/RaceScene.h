@@ -50,8 +50,6 @@ public:
     static engine::Event<bool>& onPause();
     /// Puts an object and everything under it on a named layer.
     static void PutOnLayer(engine::Object& object, const char* layer);
-    /// Silences a car's sounds while paused, and back.
-    static void EnableCarSounds(Tovr::CarController& car, bool on);
     static engine::Event<>& onGameExit();
 };
 

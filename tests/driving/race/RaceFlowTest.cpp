@@ -1,6 +1,7 @@
 // The ways a race ends: a bot race decided at the line, a left race whose
 // handlers are gone before the next one, a restart that keeps what the
-// player has completed, and the pause window's distances in the chosen unit.
+// player has completed, a drive left during the finish banner; a pause that
+// silences every racer, and the pause window's distances in the chosen unit.
 
 #include "RaceFixture.h"
 #include "driving/checkpoints/SpeedCheckPoint.h"
@@ -9,6 +10,7 @@
 #include "driving/race/RaceScene.h"
 #include "driving/race/RaceState.h"
 #include "driving/ui/windows/PauseWindow.h"
+#include "engine/scene/audio/SoundSource.h"
 #include "framework/settings/SettingsController.h"
 #include "framework/windows/WindowManager.h"
 #include "garage/wallet/BankAccount.h"
@@ -76,6 +78,30 @@ TEST_F(BotRaceFlowTest, ABotHomeFirstBeatsAPlayerAheadInTheLastOrder) {
     Run(1.2f);
     EXPECT_EQ(Race::BotCarsController::Cars().size(), 4u) << "a retry makes four new bots";
     EXPECT_EQ(Race::BotCarsController::Cars().begin()->first, 1);
+}
+
+TEST_F(BotRaceFlowTest, PausingSilencesEveryCarOfTheRace) {
+    std::vector<Tovr::CarController*> cars{car};
+    for (auto& [id, bot] : Race::BotCarsController::Cars())
+        cars.push_back(bot->CarController());
+    ASSERT_EQ(cars.size(), 5u);
+    // The cars with a sound source that can still be heard.
+    auto heard = [&] {
+        int count = 0;
+        for (auto* racer : cars) {
+            bool any = false;
+            for (auto* source :
+                 racer->GetObject().GetComponentsInChildren<engine::SoundSource>(true))
+                any = any || source->IsActiveAndEnabled();
+            count += any;
+        }
+        return count;
+    };
+    ASSERT_EQ(heard(), 5);
+    Race::RaceScene::PauseGame(true);
+    EXPECT_EQ(heard(), 0);
+    Race::RaceScene::PauseGame(false);
+    EXPECT_EQ(heard(), 5);
 }
 
 TEST_F(RaceFlowTest, ALeftRaceLeavesNoHandlerForTheNext) {
