@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "control/rig/PlayerController.h"
+#include "control/rig/PlayerRig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "engine/core/World.h"
-#include "engine/scene/render/Camera.h"
-#include "framework/utilities/DefineHelper.h"
 #include "garage/Garage.h"
 #include "vehicle/car/CarController.h"
-#include "vehicle/settings/B.h"
 
 namespace app {
 
@@ -27,24 +23,7 @@ void ProvingDrive::Start() {
     }
     car->InitializeMe(GetObject());
 
-    const auto& resources = Tovr::B::ResourcesSettings();
-    const std::string& rigPath =
-        DefineHelper::IsMobile() ? resources.MobilePlayerController : resources.PlayerController;
-    engine::Object* rig = engine::Resources::Instantiate(rigPath);
-    auto* player = rig ? rig->GetComponent<Tovr::PlayerController>() : nullptr;
-    if (!player) {
-        engine::LogError("[ProvingDrive] no player rig from \"{}\"", rigPath);
-        return;
-    }
-    // One camera draws: the rig's.
-    auto inRig = [rig](const engine::Object* o) {
-        for (; o; o = o->Parent())
-            if (o == rig) return true;
-        return false;
-    };
-    for (engine::Camera* camera : GetWorld().FindObjectsOfType<engine::Camera>())
-        if (!inRig(&camera->GetObject())) camera->GetObject().SetActive(false);
-    player->Initialize(car);
+    Tovr::BindPlayerRig(GetWorld(), nullptr, car);
 }
 
 }  // namespace app

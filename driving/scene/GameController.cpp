@@ -5,6 +5,7 @@
 
 #include "control/hud/MobileUI.h"
 #include "control/rig/PlayerController.h"
+#include "control/rig/PlayerRig.h"
 #include "driving/minimap/MiniMap.h"
 #include "driving/race/RaceMember.h"
 #include "driving/race/RaceScene.h"
@@ -17,13 +18,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/audio/SoundSource.h"
-#include "engine/scene/render/Camera.h"
 #include "framework/settings/quality/QualityEffectsController.h"
 #include "framework/utilities/DefineHelper.h"
 #include "framework/utilities/PrefabLoader.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/catalogue/CarStorageNew.h"
-#include "vehicle/settings/B.h"
 
 namespace Tovr {
 
@@ -95,35 +94,8 @@ void GameController::Start() {
 }
 
 PlayerController* GameController::UpdateSelectedCar(PlayerController* player, CarController* car) {
-    if (player && player->Car() != car) {
-        GetWorld().Destroy(&player->GetObject());
-        player = nullptr;
-    }
-    if (!player) {
-        const ResourcesSettings& resources = B::ResourcesSettings();
-        const std::string& path = DefineHelper::IsMobile() ? resources.MobilePlayerController
-                                                           : resources.PlayerController;
-        engine::Object* rig = engine::Resources::Instantiate(path);
-        player = rig ? rig->GetComponent<PlayerController>() : nullptr;
-        if (!player) {
-            engine::LogError("[GameController::UpdateSelectedCar] No player rig at {}", path);
-            return nullptr;
-        }
-    }
-    engine::Object* rig = &player->GetObject();
-    if (player->Initialize(car)) {
-        const std::string& name = car->GetObject().name;
-        rig->name = "PlayerController_" + name;
-        engine::Log("Player for {} is initialized", name);
-    }
-    // The rig's camera is the one that draws; the scene's own cameras step aside.
-    auto inRig = [rig](const engine::Object* o) {
-        for (; o; o = o->Parent())
-            if (o == rig) return true;
-        return false;
-    };
-    for (engine::Camera* camera : GetWorld().FindObjectsOfType<engine::Camera>())
-        if (!inRig(&camera->GetObject())) camera->GetObject().SetActive(false);
+    player = BindPlayerRig(GetWorld(), player, car);
+    if (!player) return nullptr;
     // The listener follows the player's car.
     if (car) {
         auto* listener = car->GetObject().GetComponent<engine::SoundListener>();
