@@ -39,6 +39,30 @@ struct Instance {
     glm::vec4 emission;
 };
 
+// A renderbuffer of the format, multisampled when samples is above zero.
+GLuint MakeRenderbuffer(GLenum format, int w, int h, int samples) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    if (samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, w, h);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, format, w, h);
+    return buffer;
+}
+
+// A framebuffer over the colour buffer and, when there is one, the depth and
+// stencil buffer; true when the driver takes it as complete. It is left bound.
+bool MakeFramebuffer(GLuint& framebuffer, GLuint colour, GLuint depth) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    if (depth)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depth);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 }  // namespace
 
 struct Renderer::Programs {
@@ -89,26 +113,11 @@ struct Renderer::MultisampleTarget {
         if (framebuffer && w == width && h == height && s == samples) return true;
         Release();
         width = w, height = h, samples = s;
-        glGenRenderbuffers(1, &colour);
-        glBindRenderbuffer(GL_RENDERBUFFER, colour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH24_STENCIL8, w, h);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  depth);
-        bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glGenRenderbuffers(1, &resolveColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glGenFramebuffers(1, &resolveFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  resolveColour);
-        ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        colour = MakeRenderbuffer(GL_RGBA8, w, h, s);
+        depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, w, h, s);
+        bool ok = MakeFramebuffer(framebuffer, colour, depth);
+        resolveColour = MakeRenderbuffer(GL_RGBA8, w, h, 0);
+        ok = MakeFramebuffer(resolveFramebuffer, resolveColour, 0) && ok;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!ok) Release();
         return ok;
@@ -149,18 +158,9 @@ struct Renderer::ScaledTarget {
         if (framebuffer && w == width && h == height) return true;
         Release();
         width = w, height = h;
-        glGenRenderbuffers(1, &colour);
-        glBindRenderbuffer(GL_RENDERBUFFER, colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  depth);
-        bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        colour = MakeRenderbuffer(GL_RGBA8, w, h, 0);
+        depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, w, h, 0);
+        const bool ok = MakeFramebuffer(framebuffer, colour, depth);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!ok) Release();
         return ok;
