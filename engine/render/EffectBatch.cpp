@@ -40,34 +40,18 @@ Image RadialSprite(float hardness, float streak) {
 
 EffectBatch::EffectBatch() = default;
 
-EffectBatch::~EffectBatch() {
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-}
+EffectBatch::~EffectBatch() = default;
 
 bool EffectBatch::Build() {
     if (!program_.Build("effects", shaders::kEffectVertex, shaders::kEffectFragment)) return false;
     TextureOptions options{.mipmaps = true, .repeat = false, .srgb = false};
     softSprite_ = std::make_unique<Texture>(RadialSprite(1.6f, 0.0f), options);
     flareSprite_ = std::make_unique<Texture>(RadialSprite(2.5f, 0.5f), options);
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(kAttribPosition);
-    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          at(offsetof(EffectVertex, position)));
-    glEnableVertexAttribArray(kAttribUv);
-    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(EffectVertex, uv)));
-    glEnableVertexAttribArray(kAttribColour);
-    glVertexAttribPointer(kAttribColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          at(offsetof(EffectVertex, colour)));
-    glBindVertexArray(0);
+    using C = StreamGeometry::Component;
+    geometry_.Build(sizeof(EffectVertex),
+                    {{kAttribPosition, 3, C::Float, offsetof(EffectVertex, position)},
+                     {kAttribUv, 2, C::Float, offsetof(EffectVertex, uv)},
+                     {kAttribColour, 4, C::Unorm8, offsetof(EffectVertex, colour)}});
     return true;
 }
 
@@ -152,13 +136,7 @@ int EffectBatch::Draw(std::vector<EffectVertex>& vertices, std::vector<uint32_t>
     program_.Use();
     program_.Set("uViewProj", view.ViewProjection());
     program_.Set("uTexture", 0);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(EffectVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    geometry_.Upload(vertices, indices);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

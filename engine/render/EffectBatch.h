@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamGeometry.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -63,7 +64,7 @@ private:
              std::vector<Run>& runs, const RenderView& view, RenderStats& stats);
 
     ShaderProgram program_;
-    uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    StreamGeometry geometry_;
     std::unique_ptr<Texture> softSprite_, flareSprite_;
     std::vector<EffectVertex> vertices_, flareVertices_;
     std::vector<uint32_t> indices_, flareIndices_;

@@ -48,34 +48,17 @@ std::unique_ptr<UiBatch> UiBatch::Create() {
     return batch;
 }
 
-UiBatch::~UiBatch() {
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-}
+UiBatch::~UiBatch() = default;
 
 bool UiBatch::Build() {
     if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
     Image white(1, 1);
     white.Set(0, 0, {255, 255, 255, 255});
     white_ = std::make_unique<Texture>(white, TextureOptions{.mipmaps = false, .srgb = false});
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(kUiPosition);
-    glVertexAttribPointer(kUiPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          at(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(kUiUv);
-    glVertexAttribPointer(kUiUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(kUiColour);
-    glVertexAttribPointer(kUiColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          at(offsetof(UiVertex, colour)));
-    glBindVertexArray(0);
+    using C = StreamGeometry::Component;
+    geometry_.Build(sizeof(UiVertex), {{kUiPosition, 2, C::Float, offsetof(UiVertex, position)},
+                                       {kUiUv, 2, C::Float, offsetof(UiVertex, uv)},
+                                       {kUiColour, 4, C::Unorm8, offsetof(UiVertex, colour)}});
     return true;
 }
 
@@ -164,13 +147,7 @@ void UiBatch::End() {
     program_.Use();
     program_.Set("uScreen", glm::vec2(width_, height_));
     program_.Set("uTexture", 0);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
+    geometry_.Upload(vertices_, indices_);
     for (const Run& run : runs_) {
         run.texture->Bind(0);
         program_.Set("uSrgbTexture", run.texture->Srgb() ? 1 : 0);

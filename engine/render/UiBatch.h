@@ -7,6 +7,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamGeometry.h"
 #include "engine/render/Texture.h"
 
 #include <glm/glm.hpp>
@@ -71,7 +72,7 @@ private:
 
     ShaderProgram program_;
     std::unique_ptr<Texture> white_;
-    uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    StreamGeometry geometry_;
     int width_ = 0, height_ = 0;
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
