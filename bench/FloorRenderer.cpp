@@ -1,6 +1,10 @@
 #include "FloorRenderer.h"
 
+#include "engine/render/RenderShaders.h"
+
 #include <GLES3/gl3.h>
+
+#include <string>
 
 namespace demo {
 
@@ -10,20 +14,13 @@ namespace {
 
 constexpr float kShadowDistance = 80.0f;  // metres, as the renderer's high quality
 
+// Both vertex programs follow the mesh's own inputs (shaders::kMeshInputs).
 constexpr const char* kDepthVertex = R"(
-layout(location = 0) in vec3 aPosition;
 uniform mat4 uViewProj;
 void main() { gl_Position = uViewProj * vec4(aPosition, 1.0); }
 )";
-constexpr const char* kDepthFragment = R"(
-out vec4 outColour;
-void main() { outColour = vec4(1.0); }
-)";
 
 constexpr const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 out vec3 vNormal;
@@ -63,8 +60,9 @@ void DrawChunks(const StaticBatch& batch, bool castersOnly) {
 }  // namespace
 
 bool FloorRenderer::Build() {
-    return depth_.Build("floor depth", kDepthVertex, kDepthFragment) &&
-           lit_.Build("floor lit", kLitVertex, kLitFragment);
+    const std::string inputs = shaders::kMeshInputs;
+    return depth_.Build("floor depth", inputs + kDepthVertex, shaders::kDepthFragment) &&
+           lit_.Build("floor lit", inputs + kLitVertex, kLitFragment);
 }
 
 void FloorRenderer::Draw(const StaticBatch& batch, const RenderView& view,

@@ -51,11 +51,15 @@ vec3 ToDisplay(vec3 c) {
 }
 )";
 
-const std::string kLitVertexSource = R"(
+// The mesh's per-vertex inputs, at the slots of GpuLayout.h.
+const std::string kMeshInputsSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
+)";
+
+const std::string kLitVertexSource = R"(
 layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
@@ -231,9 +235,6 @@ void main() {
 )";
 
 const std::string kEffectVertexSource = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColour;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec2 vUv;
@@ -297,25 +298,7 @@ void main() {
 }
 )";
 
-const std::string kLitVertexFull = kLitVertexSource;
-const std::string kLitFragmentFull = kAtmosphere + kLitFragmentSource;
-const std::string kSkyFragmentFull = kAtmosphere + kSkyFragmentSource;
-const std::string kEffectFragmentFull = kAtmosphere + kEffectFragmentSource;
-
-}  // namespace
-
-const char* const kLitVertex = kLitVertexFull.c_str();
-const char* const kLitFragment = kLitFragmentFull.c_str();
-const char* const kSkyVertex = kSkyVertexSource.c_str();
-const char* const kSkyFragment = kSkyFragmentFull.c_str();
-const char* const kEffectVertex = kEffectVertexSource.c_str();
-const char* const kEffectFragment = kEffectFragmentFull.c_str();
-const char* const kUiVertex = kUiVertexSource.c_str();
-const char* const kUiFragment = kUiFragmentSource.c_str();
-
-const char* const kDepthVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
+const std::string kDepthVertexSource = R"(
 layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
@@ -325,6 +308,26 @@ void main() {
     gl_Position = uViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
 }
 )";
+
+const std::string kLitVertexFull = kMeshInputsSource + kLitVertexSource;
+const std::string kEffectVertexFull = kMeshInputsSource + kEffectVertexSource;
+const std::string kDepthVertexFull = kMeshInputsSource + kDepthVertexSource;
+const std::string kLitFragmentFull = kAtmosphere + kLitFragmentSource;
+const std::string kSkyFragmentFull = kAtmosphere + kSkyFragmentSource;
+const std::string kEffectFragmentFull = kAtmosphere + kEffectFragmentSource;
+
+}  // namespace
+
+const char* const kMeshInputs = kMeshInputsSource.c_str();
+const char* const kLitVertex = kLitVertexFull.c_str();
+const char* const kLitFragment = kLitFragmentFull.c_str();
+const char* const kSkyVertex = kSkyVertexSource.c_str();
+const char* const kSkyFragment = kSkyFragmentFull.c_str();
+const char* const kEffectVertex = kEffectVertexFull.c_str();
+const char* const kEffectFragment = kEffectFragmentFull.c_str();
+const char* const kUiVertex = kUiVertexSource.c_str();
+const char* const kUiFragment = kUiFragmentSource.c_str();
+const char* const kDepthVertex = kDepthVertexFull.c_str();
 
 const char* const kDepthFragment = R"(
 out vec4 outColour;

@@ -1,8 +1,12 @@
 #pragma once
-// GLSL sources of the renderer's programs. Internal to the render module.
+// GLSL sources of the renderer's programs. kMeshInputs and kDepthFragment
+// serve any program that draws the engine's meshes; the rest is internal to
+// the render module.
 
 namespace engine::shaders {
 
+/// The per-vertex inputs of a Mesh, at the slots that Mesh::Bind gives them.
+extern const char* const kMeshInputs;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kDepthVertex;
