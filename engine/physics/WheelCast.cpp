@@ -14,31 +14,13 @@ namespace {
 
 constexpr float kSteepestGround = 0.05f;  // cos of the angle past which a hit is a wall
 
-struct CastFilter : btCollisionWorld::ClosestRayResultCallback {
-    CastFilter(const WorldData& data, const BodySlot& self, int index, btVector3 from, btVector3 to)
-        : ClosestRayResultCallback(from, to), data(data), self(self), index(index) {
-        // The default ray test against convex shapes is off by centimetres.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const int other =
-            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
-        if (other < 0 || other == index) return false;
-        const BodySlot& slot = data.bodies[other];
-        return slot.alive && !slot.doomed && !slot.trigger &&
-               data.layers.Collides(self.layer, slot.layer);
-    }
-
-    const WorldData& data;
-    const BodySlot& self;
-    int index;
-};
-
-struct SweepCastFilter : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCastFilter(const WorldData& data, const BodySlot& self, int index, btVector3 from,
-                    btVector3 to)
-        : ClosestConvexResultCallback(from, to), data(data), self(self), index(index) {}
+// Passes the solid bodies that the wheel's own body collides with, for either
+// kind of cast.
+template <class ClosestResult>
+struct WheelFilter : ClosestResult {
+    WheelFilter(const WorldData& data, const BodySlot& self, int index, btVector3 from,
+                btVector3 to)
+        : ClosestResult(from, to), data(data), self(self), index(index) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const int other =
@@ -64,7 +46,9 @@ WheelGround CastWheel(WorldData& data, const BodySlot& slot, int index, const Wh
     if (s.cast == WheelCast::Ray) {
         const btVector3 from = ToBt<btVector3>(mount);
         const btVector3 to = ToBt<btVector3>(mount - up * (travel + s.radius));
-        CastFilter filter(data, slot, index, from, to);
+        WheelFilter<btCollisionWorld::ClosestRayResultCallback> filter(data, slot, index, from, to);
+        // The default ray test against convex shapes is off by centimetres.
+        filter.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         data.world->rayTest(from, to, filter);
         if (!filter.hasHit()) return cast;
         object = filter.m_collisionObject;
@@ -76,7 +60,8 @@ WheelGround CastWheel(WorldData& data, const BodySlot& slot, int index, const Wh
         btSphereShape sphere(s.radius);
         const btTransform from(btQuaternion::getIdentity(), ToBt<btVector3>(mount + up * s.radius));
         const btTransform to(btQuaternion::getIdentity(), ToBt<btVector3>(mount - up * travel));
-        SweepCastFilter filter(data, slot, index, from.getOrigin(), to.getOrigin());
+        WheelFilter<btCollisionWorld::ClosestConvexResultCallback> filter(
+            data, slot, index, from.getOrigin(), to.getOrigin());
         data.world->convexSweepTest(&sphere, from, to, filter);
         if (!filter.hasHit()) return cast;
         object = filter.m_hitCollisionObject;
