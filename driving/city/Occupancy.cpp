@@ -49,7 +49,8 @@ void Occupancy::MarkQuad(const glm::vec2 quad[4]) {
     });
 }
 
-bool Occupancy::DiscFree(glm::vec2 centre, float radius) const {
+template <class F>
+void Occupancy::ForDiscCells(glm::vec2 centre, float radius, F f) const {
     int x0 = std::max(0, int((centre.x - radius - min_.x) / cell_));
     int x1 = std::min(w_ - 1, int((centre.x + radius - min_.x) / cell_));
     int z0 = std::max(0, int((centre.y - radius - min_.y) / cell_));
@@ -57,21 +58,25 @@ bool Occupancy::DiscFree(glm::vec2 centre, float radius) const {
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
             glm::vec2 c = min_ + (glm::vec2(x, z) + 0.5f) * cell_;
-            if (glm::length(c - centre) <= radius && taken_[size_t(Index(x, z))]) return false;
+            if (glm::length(c - centre) <= radius)
+                if (!f(x, z)) return;
         }
-    return true;
+}
+
+bool Occupancy::DiscFree(glm::vec2 centre, float radius) const {
+    bool free = true;
+    ForDiscCells(centre, radius, [&](int x, int z) {
+        if (taken_[size_t(Index(x, z))]) free = false;
+        return free;
+    });
+    return free;
 }
 
 void Occupancy::MarkDisc(glm::vec2 centre, float radius) {
-    int x0 = std::max(0, int((centre.x - radius - min_.x) / cell_));
-    int x1 = std::min(w_ - 1, int((centre.x + radius - min_.x) / cell_));
-    int z0 = std::max(0, int((centre.y - radius - min_.y) / cell_));
-    int z1 = std::min(h_ - 1, int((centre.y + radius - min_.y) / cell_));
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-            glm::vec2 c = min_ + (glm::vec2(x, z) + 0.5f) * cell_;
-            if (glm::length(c - centre) <= radius) taken_[size_t(Index(x, z))] = 1;
-        }
+    ForDiscCells(centre, radius, [&](int x, int z) {
+        taken_[size_t(Index(x, z))] = 1;
+        return true;
+    });
 }
 
 void Occupancy::MarkPolygon(const std::vector<glm::vec2>& polygon) {

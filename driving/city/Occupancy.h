@@ -23,6 +23,8 @@ public:
 private:
     template <class F>
     void ForQuadCells(const glm::vec2 quad[4], F f) const;
+    template <class F>
+    void ForDiscCells(glm::vec2 centre, float radius, F f) const;
     int Index(int x, int z) const { return z * w_ + x; }
 
     glm::vec2 min_;
