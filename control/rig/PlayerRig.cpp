@@ -31,12 +31,8 @@ PlayerController* BindPlayerRig(engine::World& world, PlayerController* player,
             return nullptr;
         }
     }
-    engine::Object* rig = &player->GetObject();
-    if (player->Initialize(car)) {
-        const std::string& name = car->GetObject().name;
-        rig->name = "PlayerController_" + name;
-        engine::Log("Player for {} is initialized", name);
-    }
+    player->Initialize(car);
+    const engine::Object* rig = &player->GetObject();
     // The rig's camera is the one that draws; the scene's own cameras step aside.
     auto inRig = [rig](const engine::Object* o) {
         for (; o; o = o->Parent())

@@ -13,8 +13,9 @@ class CarController;
 class PlayerController;
 
 /// Keeps `player` when it already drives `car`; otherwise destroys it and
-/// makes a fresh rig. The rig is bound to `car` and the scene's other cameras
-/// step aside. Returns the rig, or nullptr (logged) when no rig can be made.
+/// makes a fresh rig. The rig is bound to `car` (IsInitialized tells whether
+/// it took) and the scene's other cameras step aside. Returns the rig, or
+/// nullptr (logged) when no rig can be made.
 PlayerController* BindPlayerRig(engine::World& world, PlayerController* player, CarController* car);
 
 }  // namespace Tovr

@@ -96,6 +96,11 @@ void GameController::Start() {
 PlayerController* GameController::UpdateSelectedCar(PlayerController* player, CarController* car) {
     player = BindPlayerRig(GetWorld(), player, car);
     if (!player) return nullptr;
+    if (player->IsInitialized()) {
+        const std::string& name = car->GetObject().name;
+        player->GetObject().name = "PlayerController_" + name;
+        engine::Log("Player for {} is initialized", name);
+    }
     // The listener follows the player's car.
     if (car) {
         auto* listener = car->GetObject().GetComponent<engine::SoundListener>();
