@@ -38,6 +38,7 @@ bool PositioningAIControl::TrackerStart() {
     BaseAIConfig = AIConfigAsset->AIConfig;
     _progressPoint = AIPath->GetRoutePoint(0.0f);
     BindCar();
+    if (_car && !_reset) _reset = _car->Events().onReset.Subscribe(*this, [this] { Reseat(); });
 
     const glm::vec3 car = GetTransform().Position();
     auto squared = [&](float s) {
@@ -52,6 +53,27 @@ bool PositioningAIControl::TrackerStart() {
     _progressDistance = best;
     _progressPoint = AIPath->GetRoutePoint(best);
     return true;
+}
+
+void PositioningAIControl::OnDestroy() {
+    if (_car && _reset) _car->Events().onReset.Unsubscribe(_reset);
+    _reset = {};
+    BaseAIControl::OnDestroy();
+}
+
+void PositioningAIControl::Reseat() {
+    if (!AIPath) return;
+    const glm::vec3 car = GetTransform().Position();
+    float from = _progressDistance - kReseatBack, to = _progressDistance + kReseatAhead;
+    if (!AIPath->LoopedPath) from = std::max(from, 0.0f), to = std::min(to, AIPath->Length());
+    float best = _progressDistance, bestSquared = 3.4e38f;
+    for (float s = from; s <= to; s += kSampleStep) {
+        const glm::vec3 d = AIPath->GetRoutePoint(s).Position - car;
+        if (const float q = glm::dot(d, d); q < bestSquared) best = s, bestSquared = q;
+    }
+    _progressDistance = best;
+    _progressPoint = AIPath->GetRoutePoint(best);
+    SpeedLimit = _progressPoint.SpeedLimit;
 }
 
 void PositioningAIControl::TrackerStep() {

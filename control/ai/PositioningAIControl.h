@@ -5,6 +5,7 @@
 
 #include "control/ai/AIPath.h"
 #include "control/ai/BaseAIControl.h"
+#include "engine/core/Event.h"
 
 namespace Tovr {
 
@@ -26,13 +27,26 @@ public:
     bool TrackerStart();
     /// Moves the progress point along while it lies behind the car.
     void TrackerStep();
+    /// Finds the progress again near where the car is now, from a little
+    /// ahead of the old progress back as far as a car can have been put back.
+    /// Run when the car is put back on the road: the progress never moves
+    /// back on its own, and a bot that kept it would steer from the reset
+    /// point straight for where it got stuck.
+    void Reseat();
+
+    static constexpr float kReseatBack = 250.0f;  // metres behind the progress
+    static constexpr float kReseatAhead = 20.0f;  // metres ahead of it
 
 protected:
     void Start() override { TrackerStart(); }
     void FixedUpdate() override { TrackerStep(); }
+    void OnDestroy() override;
 
     float _progressDistance = 0.0f;
     AIPath::RoutePoint _progressPoint;
+
+private:
+    engine::Connection _reset;
 };
 
 }  // namespace Tovr

@@ -132,11 +132,31 @@ glm::vec3 CityRaceRoute::DirectionAt(float d) const {
     return Flat(At(d + 4.0f) - At(d - 4.0f));
 }
 
-// Signed heading change from 25 m before to 25 m after, degrees, right positive.
-float CityRaceRoute::BendAt(float d) const {
-    const glm::vec3 in = Flat(At(d) - At(d - 25.0f)), out = Flat(At(d + 25.0f) - At(d));
+// Signed heading change from `reach` metres before to as far after, degrees,
+// right positive.
+float CityRaceRoute::BendAt(float d, float reach) const {
+    const glm::vec3 in = Flat(At(d) - At(d - reach)), out = Flat(At(d + reach) - At(d));
     const float cross = in.z * out.x - in.x * out.z;
     return std::atan2(cross, glm::dot(in, out)) * kDegrees;
+}
+
+float CityRaceRoute::BendSpeed(float radians, float reach) {
+    if (radians < 1e-3f) return kTopSpeed;
+    // Two chords `reach` long meeting at the point turn by reach / radius.
+    const float radius = reach / radians;
+    constexpr float kTight = 15.0f, kSweeping = 60.0f;  // metres of radius
+    const float grip = glm::mix(kCornerGrip, kLateralGrip,
+                                std::clamp((radius - kTight) / (kSweeping - kTight), 0.0f, 1.0f));
+    return std::min(kTopSpeed, std::sqrt(grip * radius));
+}
+
+// A long window sees a sweeping bend whole; a short one sees a street
+// corner, which the long one would spread over 50 m and take too fast.
+float CityRaceRoute::SpeedLimitAt(float d) const {
+    float limit = kTopSpeed;
+    for (float reach : {5.0f, 10.0f, 25.0f})
+        limit = std::min(limit, BendSpeed(std::fabs(BendAt(d, reach)) / kDegrees, reach));
+    return limit;
 }
 
 void CityRaceRoute::Awake() {
@@ -219,9 +239,12 @@ void CityRaceRoute::Build() {
     const float end = wholeLoop ? from + total_ - kSplineStep : to + RunOut;
     std::vector<float> limits;
     for (float d = start; d <= end + 0.01f; d += kSplineStep) {
-        const float bend = std::fabs(BendAt(d)) / kDegrees;  // radians over 50 m
-        limits.push_back(bend > 1e-3f ? std::min(kTopSpeed, std::sqrt(kLateralGrip * 50.0f / bend))
-                                      : kTopSpeed);
+        // The slowest point within a step either side rules, so that a
+        // corner between two samples is not missed.
+        float limit = kTopSpeed;
+        for (float e = -0.5f; e <= 0.51f; e += 0.25f)
+            limit = std::min(limit, SpeedLimitAt(d + e * kSplineStep));
+        limits.push_back(limit);
     }
     // Braking for a bend starts before it: no point is faster than a car can
     // slow from to make the next one (round a loop twice, so its end brakes

@@ -18,7 +18,8 @@ namespace Race {
 
 class CityRaceRoute : public engine::Component {
 public:
-    static constexpr float kLateralGrip = 6.5f;     // m/s², what the speed limits allow
+    static constexpr float kLateralGrip = 13.0f;    // m/s², what a sweeping bend allows
+    static constexpr float kCornerGrip = 7.0f;      // m/s², what a street corner allows
     static constexpr float kTopSpeed = 42.0f;       // m/s on the spline
     static constexpr float kBraking = 4.0f;         // m/s², what the approach to a bend allows
     static constexpr float kSplineStep = 10.0f;     // metres between spline points
@@ -41,6 +42,12 @@ public:
     /// Turn hint of a bend of `degrees` (positive to the right).
     static void Classify(float degrees, int& direction, int& difficulty);
 
+    /// The speed, metres per second, at which a bend of `radians` between the
+    /// chords `reach` metres either side of a point can be driven: a tight
+    /// corner, where a bot has no room to run wide, with less grip than a
+    /// sweeping bend.
+    static float BendSpeed(float radians, float reach);
+
     /// The route with every corner taken as a curve: a long chord that turns
     /// from one street into another would cut across the kerb of the corner,
     /// so it becomes a curve through the corner of the two streets' lines.
@@ -54,7 +61,8 @@ private:
     bool Load();
     glm::vec3 At(float distance) const;
     glm::vec3 DirectionAt(float distance) const;
-    float BendAt(float distance) const;
+    float BendAt(float distance, float reach = 25.0f) const;
+    float SpeedLimitAt(float distance) const;
     void Build();
 
     std::vector<glm::vec3> points_;

@@ -6,6 +6,7 @@
 #include "DriverFixture.h"
 #include "control/ai/AIPath.h"
 #include "control/ai/RaceAIControl.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Rigidbody.h"
@@ -102,6 +103,21 @@ TEST_F(RaceDriverTest, FreesItselfWhenStartedNoseToAWall) {
     EXPECT_TRUE(reversed);
     EXPECT_GT(driver->ProgressDistance() - from, 150);
     EXPECT_EQ(resets, 0);
+}
+
+// A bot put back on the road behind where it got stuck takes up the route
+// from there; kept ahead, it would steer across the corner it failed at.
+TEST_F(RaceDriverTest, PutBackOnTheRoadItFollowsTheRouteFromThere) {
+    auto* car = Spawn(CatalogueCars().front(), start->transform.Position() + glm::vec3(0, 0.2f, 0));
+    RaceAIControl* driver = Drive(*car);
+    const float began = float(engine::Time::time);
+    Run(60, [&] { return driver->ProgressDistance() > 200; });
+    ASSERT_GT(driver->ProgressDistance(), 200) << "after " << engine::Time::time - began << " s";
+    const float back = driver->ProgressDistance() - 150;
+    const AIPath::RoutePoint there = path->GetRoutePoint(back);
+    car->ResetToRoad(there.Position + glm::vec3(0, 0.3f, 0), engine::LookRotation(there.Direction));
+    car->Events().OnReset();
+    EXPECT_NEAR(driver->ProgressDistance(), back, 3.0f);
 }
 
 TEST_F(RaceDriverTest, StandstillAndCoincidentWaypointsGiveFiniteCommands) {
