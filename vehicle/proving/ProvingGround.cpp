@@ -26,7 +26,7 @@ ProvingGround::ProvingGround(engine::World& world) : world_(world) {
                                         glm::quat(1, 0, 0, 0))) {
         auto* surfaces = world.CreateObject("Surfaces")->AddComponent<SurfaceDetector>();
         surfaces->DefaultConfig = {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false};
-        surfaces->Configs = {
+        surfaces->_configs = {
             {"Asphalt", "", "Smoke", "", "", {kRoadLayer}, 1.0f, true, false},
             {"Grass", "Grass", "Grass", "", "", {kGrassLayer}, 0.7f, false, true},
             {"Dirt", "Dust", "Dust", "", "", {kDirtLayer}, 0.8f, false, true},

@@ -2,40 +2,30 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Statics.h"
+#include "engine/core/Resources.h"
+#include "vehicle/settings/B.h"
 
 namespace Tovr {
 namespace {
-
-engine::Static<engine::Handle<SurfaceDetector>> instance;
 
 const SurfaceConfig& BuiltInDefault() {
     static const SurfaceConfig config;
     return config;
 }
 
-}  // namespace
-
-SurfaceDetector* SurfaceDetector::Instance() {
-    return instance->Get();
+const GroundConfig& BuiltInGround() {
+    static const GroundConfig config;
+    return config;
 }
 
-void SurfaceDetector::Awake() {
-    if (instance->Get() && instance->Get() != this) {
-        engine::LogWarning("[SurfaceDetector] A second detector on {} is ignored",
-                           GetObject().name);
-        return;
-    }
-    *instance = this;
-    for (const auto& config : Configs) {
+}  // namespace
+
+void SurfaceDetector::AwakeSingleton() {
+    for (const auto& config : _configs) {
         if (!_configsDict.emplace(config.Layer.value, &config).second)
             engine::LogError("[SurfaceDetector] Layer {} has two surfaces; the first counts",
                              config.Layer.value);
     }
-}
-
-void SurfaceDetector::OnDestroy() {
-    if (instance->Get() == this) *instance = nullptr;
 }
 
 const SurfaceConfig* SurfaceDetector::GetConfig(int layer) const {
@@ -46,6 +36,34 @@ const SurfaceConfig* SurfaceDetector::GetConfig(int layer) const {
 const SurfaceConfig* SurfaceDetector::Default() {
     if (auto* detector = Instance()) return &detector->DefaultConfig;
     return &BuiltInDefault();
+}
+
+const GroundConfig& GroundDetectionOld::DefaultGroundConfig() {
+    if (!Instance()) {
+        const std::string& path = B::ResourcesSettings().DefaultGroundDetection;
+        engine::Object* made = path.empty() ? nullptr : engine::Resources::Instantiate(path);
+        if (made && Instance()) {
+            engine::Log("GroundDetection has been created");
+        } else {
+            engine::LogError("[GroundDetectionOld] No ground lookup at '{}'", path);
+            return BuiltInGround();
+        }
+    }
+    return Instance()->_defaultGroundConfig;
+}
+
+IGroundEntity* GroundDetectionOld::GetGroundEntity(engine::Object& object) {
+    GroundDetectionOld* detection = Instance();
+    if (!detection) {
+        engine::LogError("Scene without GroundDetection");
+        return nullptr;
+    }
+    auto& cached = detection->_entities[&object];
+    if (cached.object.Get() != &object) {
+        cached.object = &object;
+        cached.entity = object.GetComponent<IGroundEntity>();
+    }
+    return cached.entity.Get();
 }
 
 }  // namespace Tovr
