@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/Log.h"
+#include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Collision.h"
 #include "tests/vehicle/DrivingFixture.h"
 #include "vehicle/damage/DamageableObject.h"
@@ -163,6 +165,54 @@ TEST_F(Crash, AHundredRoundsOfCrashAndRepairLeakNothing) {
     EXPECT_LT(memoryAfter - memory, 4096) << "kilobytes grown over 90 rounds";
 #endif
     EXPECT_GE(dents, 90.0f);
+}
+
+// The collision meshes below the car (the tyres') dent with a knock beside
+// them and come back with a repair; with the hit log on, each processed hit is
+// logged and kept.
+TEST_F(Crash, CollisionMeshesDentAndTheHitLogKeepsEachHit) {
+    auto colliders = damage->DeformableColliders();
+    ASSERT_GE(colliders.size(), 4u);
+    std::vector<std::vector<glm::vec3>> before;
+    for (auto* c : colliders)
+        before.push_back(c->Vertices());
+    std::vector<std::string> lines;
+    const int sink = engine::AddLogSink([&](engine::LogLevel, std::string_view text) {
+        if (text.starts_with("impuls") || text.starts_with("relativeVelocity"))
+            lines.emplace_back(text);
+    });
+    damage->EnableLogAndGizmo = true;
+    Tovr::Wheel* front = car->Wheels[0].Get();
+    engine::Collision knock;
+    // From outside the wheel's side, towards the car.
+    const float outward =
+        car->GetTransform().InverseTransformPoint(front->GetTransform().Position()).x > 0.0f
+            ? 1.0f
+            : -1.0f;
+    const glm::vec3 in = car->GetTransform().Right() * -outward;
+    knock.relativeVelocity = in * 30.0f;
+    engine::ContactPoint side;
+    side.point = front->GetTransform().Position() - in * 0.1f;
+    side.normal = in;
+    knock.contacts.push_back(side);
+    damage->ProcessCollision(knock, false);
+    engine::RemoveLogSink(sink);
+
+    float moved = 0.0f;
+    for (size_t i = 0; i < colliders.size(); ++i)
+        for (size_t j = 0; j < before[i].size(); ++j)
+            moved = glm::max(moved, glm::distance(before[i][j], colliders[i]->Vertices()[j]));
+    EXPECT_GT(moved, 0.01f) << "no collision mesh took the dent";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "relativeVelocity 30");
+    EXPECT_EQ(damage->CurrentGizmoIndex, 1);
+    EXPECT_NEAR(glm::distance(damage->GizmosData[0].ContactPoint, side.point), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(damage->GizmosData[0].Force), 30.0f, 1e-3f);
+
+    ASSERT_TRUE(damage->TryRepair());
+    ground->Run(1.1f);
+    for (size_t i = 0; i < colliders.size(); ++i)
+        EXPECT_EQ(colliders[i]->Vertices(), before[i]) << "collision mesh " << i;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Collision.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "engine/scene/render/MeshRenderer.h"
@@ -35,6 +36,13 @@ bool IgnoredBelow(const engine::Object& object,
     return false;
 }
 
+template <class T>
+bool Listed(const T* item, const std::vector<engine::Handle<T>>& list) {
+    for (auto& handle : list)
+        if (handle.Get() == item) return true;
+    return false;
+}
+
 glm::vec3 ClampLength(glm::vec3 v, float length) {
     const float l = glm::length(v);
     return l > length && l > 0.0f ? v * (length / l) : v;
@@ -54,7 +62,10 @@ void VehicleDamageController::Fields(engine::FieldList& field) {
     field("UseNoise", UseNoise);
     field("NoiseSize", NoiseSize);
     field("CalculateNormals", CalculateNormals);
+    field("IgnoreDeformMeshes", IgnoreDeformMeshes);
+    field("IgnoreDeformColliders", IgnoreDeformColliders);
     field("IgnoreFindInChildsMeshesAndColliders", IgnoreFindInChildsMeshesAndColliders);
+    field("EnableLogAndGizmo", EnableLogAndGizmo);
 }
 
 bool VehicleDamageController::LowestEffectsQuality() {
@@ -77,10 +88,40 @@ void VehicleDamageController::Start() {
     auto& root = GetObject();
     for (auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>()) {
         if (!renderer->EditableMesh || !renderer->GetMesh()) continue;
+        if (Listed(renderer, IgnoreDeformMeshes)) continue;
         if (IgnoredBelow(renderer->GetObject(), IgnoreFindInChildsMeshesAndColliders)) continue;
         DamageMeshData entry;
         entry.Transform = &renderer->GetObject();
         entry.Mesh = renderer->GetMesh();
+        entry.verts = entry.Mesh->Data().positions;
+        entry.drawn = true;
+        // A collision mesh beside it takes the drawn shape, and dents with it.
+        auto* collider = renderer->GetObject().GetComponent<engine::MeshCollider>();
+        if (collider && !Listed(collider, IgnoreDeformColliders)) {
+            collider->SetShape(entry.verts, entry.Mesh->Data().indices);
+            entry.MeshCollider = collider;
+        }
+        _damageableMeshes.push_back(std::move(entry));
+    }
+    // Collision meshes of their own: they dent from a copy of their mesh.
+    for (auto* collider : root.GetComponentsInChildren<engine::MeshCollider>()) {
+        if (Listed(collider, IgnoreDeformColliders)) continue;
+        if (IgnoredBelow(collider->GetObject(), IgnoreFindInChildsMeshesAndColliders)) continue;
+        bool taken = false;
+        for (auto& entry : _damageableMeshes)
+            taken = taken || entry.MeshCollider.Get() == collider;
+        if (taken) continue;
+        if (collider->Mesh.empty() && !collider->GetObject().GetComponent<engine::MeshRenderer>())
+            continue;  // no mesh to dent
+        if (collider->Vertices().empty()) continue;
+        engine::MeshData data;
+        data.positions = collider->Vertices();
+        data.indices = collider->Indices();
+        DamageMeshData entry;
+        entry.Transform = &collider->GetObject();
+        entry.MeshCollider = collider;
+        entry.Mesh = std::make_shared<engine::Mesh>(std::move(data));
+        entry.Mesh->RecalculateBounds();
         entry.verts = entry.Mesh->Data().positions;
         _damageableMeshes.push_back(std::move(entry));
     }
@@ -158,6 +199,16 @@ void VehicleDamageController::ProcessCollision(const engine::Collision& collisio
             }
         }
         SetDamage({contact.point, force, normal, massFactor});
+        if (EnableLogAndGizmo) {
+            GizmosData[CurrentGizmoIndex] = {contact.point, normal, force};
+            CurrentGizmoIndex = (CurrentGizmoIndex + 1) % kGizmoCount;
+        }
+    }
+    if (EnableLogAndGizmo) {
+        if (fromStay && impulse >= speed)
+            engine::Log("impuls {0}", impulse);
+        else
+            engine::Log("relativeVelocity {0}", speed);
     }
     FinalizeDamage();
     LastHitTime = engine::Time::time;
@@ -234,10 +285,7 @@ void VehicleDamageController::FinalizeDamage() {
     for (auto& entry : _damageableMeshes) {
         if (!entry.damaged) continue;
         entry.damaged = false;
-        if (!entry.Mesh) continue;
-        entry.Mesh->SetPositions(entry.verts);
-        if (CalculateNormals) entry.Mesh->RecalculateNormals();
-        entry.Mesh->RecalculateBounds();
+        WriteMesh(entry);
     }
     for (auto& record : _damageableObjects) {
         if (record.part && record._damage > 0.0f) record.part->SetDamage(record._damage);
@@ -261,7 +309,7 @@ bool VehicleDamageController::TryRepair() {
             auto& entry = _damageableMeshes[i];
             entry.verts = _initialVerts[i];
             entry.damaged = false;
-            if (entry.Mesh) entry.Mesh->SetPositions(entry.verts);
+            WriteMesh(entry);
         }
     }
     for (auto& record : _damageableObjects)
@@ -280,20 +328,39 @@ engine::Routine VehicleDamageController::SmoothRestore() {
             auto& entry = _damageableMeshes[i];
             entry.damaged = false;
             if (!entry.Mesh) continue;
-            for (size_t j = 0; j < entry.verts.size(); ++j)
+            bool moved = false;
+            for (size_t j = 0; j < entry.verts.size(); ++j) {
+                const glm::vec3 before = entry.verts[j];
                 entry.verts[j] += (_initialVerts[i][j] - entry.verts[j]) * share;
-            entry.Mesh->SetPositions(entry.verts);
-            if (CalculateNormals) entry.Mesh->RecalculateNormals();
-            entry.Mesh->RecalculateBounds();
+                moved = moved || entry.verts[j] != before;
+            }
+            // An untouched mesh is not written again, so its collision shape is not rebuilt.
+            if (moved) WriteMesh(entry);
         }
         if (t >= 1.0f) co_return;
     }
 }
 
+// The drawn mesh takes the current vertices, and the collision mesh its new shape.
+void VehicleDamageController::WriteMesh(DamageMeshData& entry) {
+    if (!entry.Mesh) return;
+    entry.Mesh->SetPositions(entry.verts);
+    if (CalculateNormals) entry.Mesh->RecalculateNormals();
+    entry.Mesh->RecalculateBounds();
+    if (auto* collider = entry.MeshCollider.Get()) collider->SetVertices(entry.verts);
+}
+
+std::vector<engine::MeshCollider*> VehicleDamageController::DeformableColliders() const {
+    std::vector<engine::MeshCollider*> colliders;
+    for (const auto& entry : _damageableMeshes)
+        if (auto* collider = entry.MeshCollider.Get()) colliders.push_back(collider);
+    return colliders;
+}
+
 float VehicleDamageController::LargestDent() const {
     float largest = 0.0f;
     for (size_t i = 0; i < _damageableMeshes.size(); ++i)
-        for (size_t j = 0; j < _damageableMeshes[i].verts.size(); ++j)
+        for (size_t j = 0; j < _damageableMeshes[i].verts.size() && _damageableMeshes[i].drawn; ++j)
             largest = glm::max(largest,
                                glm::distance(_damageableMeshes[i].verts[j], _initialVerts[i][j]));
     return largest;
@@ -304,7 +371,7 @@ glm::vec3 VehicleDamageController::DeepestDentPoint() const {
     glm::vec3 point = GetTransform().Position();
     for (size_t i = 0; i < _damageableMeshes.size(); ++i) {
         const auto& entry = _damageableMeshes[i];
-        for (size_t j = 0; j < entry.verts.size(); ++j) {
+        for (size_t j = 0; j < entry.verts.size() && entry.drawn; ++j) {
             const float offset = glm::distance(entry.verts[j], _initialVerts[i][j]);
             if (offset <= largest) continue;
             largest = offset;

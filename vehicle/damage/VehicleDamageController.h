@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
+class MeshCollider;
 class MeshRenderer;
 struct Collision;
 }  // namespace engine
@@ -48,7 +49,10 @@ public:
     bool UseNoise = true;
     int NoiseSize = 10;
     bool CalculateNormals = true;
+    std::vector<engine::Handle<engine::MeshRenderer>> IgnoreDeformMeshes;
+    std::vector<engine::Handle<engine::MeshCollider>> IgnoreDeformColliders;
     std::vector<engine::Handle<engine::Object>> IgnoreFindInChildsMeshesAndColliders;
+    bool EnableLogAndGizmo = false;  // log each processed hit and keep the last ones
 
     void Fields(engine::FieldList& field) override;
 
@@ -70,11 +74,21 @@ public:
     /// to it repairs the player's car.
     static bool LowestEffectsQuality();
 
-    /// How far the meshes are from their first shape: the largest vertex offset, metres.
+    /// How far the drawn meshes are from their first shape: the largest vertex offset, metres.
     float LargestDent() const;
     /// Where that largest offset is: the first-shape position of its vertex, in world space.
     glm::vec3 DeepestDentPoint() const;
     int DeformableMeshCount() const { return int(_damageableMeshes.size()); }
+    /// The collision shapes that dent with the body.
+    std::vector<engine::MeshCollider*> DeformableColliders() const;
+
+    /// The last processed hits, kept while EnableLogAndGizmo is on.
+    struct GizmoData {
+        glm::vec3 ContactPoint{0.0f}, Normal{0.0f}, Force{0.0f};
+    };
+    static constexpr int kGizmoCount = 20;
+    GizmoData GizmosData[kGizmoCount];
+    int CurrentGizmoIndex = 0;
 
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionStay(const engine::Collision& collision) override;
@@ -82,9 +96,11 @@ public:
 private:
     struct DamageMeshData {
         engine::Handle<engine::Object> Transform;
+        engine::Handle<engine::MeshCollider> MeshCollider;
         engine::MeshPtr Mesh;
         std::vector<glm::vec3> verts;
         bool damaged = false;
+        bool drawn = false;  // a renderer's mesh, not only a collision shape
     };
     struct DamageableObjectData {
         engine::Handle<DamageableObject> part;
@@ -95,6 +111,7 @@ private:
     void Start() override;
     void OnQualityChange(int level);
     engine::Routine SmoothRestore();
+    void WriteMesh(DamageMeshData& entry);
 
     engine::Handle<VehicleController> _vehicle;
     std::vector<DamageMeshData> _damageableMeshes;

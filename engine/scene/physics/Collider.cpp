@@ -96,4 +96,20 @@ void MeshCollider::SetVertices(const std::vector<glm::vec3>& vertices) {
     Rebuild();
 }
 
+void MeshCollider::SetShape(std::vector<glm::vec3> vertices, std::vector<uint32_t> indices) {
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    Rebuild();
+}
+
+const std::vector<glm::vec3>& MeshCollider::Vertices() const {
+    Load();
+    return vertices_;
+}
+
+const std::vector<uint32_t>& MeshCollider::Indices() const {
+    Load();
+    return indices_;
+}
+
 }  // namespace engine

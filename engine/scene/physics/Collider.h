@@ -85,6 +85,11 @@ public:
     physics::Collider Shape() const override;
     /// Replaces the vertices (a dented body), keeping the triangles.
     void SetVertices(const std::vector<glm::vec3>& vertices);
+    /// Takes another mesh's vertices and triangles as its shape.
+    void SetShape(std::vector<glm::vec3> vertices, std::vector<uint32_t> indices);
+    /// The shape's vertices and triangles, in the mesh's own space (empty without a mesh).
+    const std::vector<glm::vec3>& Vertices() const;
+    const std::vector<uint32_t>& Indices() const;
 
 private:
     mutable std::vector<glm::vec3> vertices_;
