@@ -46,6 +46,7 @@ void TrailerController::Fields(engine::FieldList& field) {
     field("DisconnectedSupportPosition", DisconnectedSupportPosition);
     field("ConnectSpeed", ConnectSpeed);
     field("JointConfig", JointConfig);
+    field("CarLighting", CarLighting);
 }
 
 void TrailerController::Awake() {
@@ -56,6 +57,7 @@ void TrailerController::Awake() {
     }
     _configured = true;
     SupportTargetPos = DisconnectedSupportPosition;
+    if (!CarLighting) CarLighting = GetObject().GetComponent<Tovr::CarLighting>();
 }
 
 void TrailerController::OnDestroy() {
@@ -80,16 +82,16 @@ void TrailerController::ConnectVehicle(CarController* car) {
     CarController* previous = _car.Get();
     _car = car;
     DestroyJoint();
-    auto* own = GetObject().GetComponent<CarLighting>();
+    Tovr::CarLighting* own = CarLighting.Get();
     if (previous) {
-        if (auto* lighting = previous->GetObject().GetComponent<CarLighting>())
+        if (auto* lighting = previous->GetObject().GetComponent<Tovr::CarLighting>())
             lighting->AdditionalLighting = nullptr;
         if (own) own->SwithOffAllLights();
     }
     if (car) {
         CreateJoint(*car);
         // The car's lamps drive the trailer's from now on.
-        if (auto* lighting = car->GetObject().GetComponent<CarLighting>())
+        if (auto* lighting = car->GetObject().GetComponent<Tovr::CarLighting>())
             lighting->AdditionalLighting = own;
     }
     SupportTargetPos = car ? ConnectedSupportPosition : DisconnectedSupportPosition;

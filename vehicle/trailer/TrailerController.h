@@ -10,6 +10,7 @@
 namespace Tovr {
 
 class CarController;
+class CarLighting;
 
 /// How the hitch joint lets the trailer move against the car. Linear X runs
 /// along `Axis`, Y along the car's forward, Z across; the linear limit is the
@@ -36,6 +37,8 @@ public:
     glm::vec3 ConnectedSupportPosition{0.0f}, DisconnectedSupportPosition{0.0f};
     float ConnectSpeed = 2.0f;
     ConfigurableJointConfig JointConfig;
+    /// The trailer's own lamps, which the towing car drives; the one on its object when unset.
+    engine::Handle<Tovr::CarLighting> CarLighting;
 
     void Fields(engine::FieldList& field) override;
 
