@@ -1,5 +1,7 @@
 #include "vehicle/Register.h"
 
+#include "driving/props/TriggerRelays.h"
+
 #include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/physics/PhysicsSystem.h"
@@ -36,8 +38,18 @@ namespace {
 
 // Layers the vehicle, traffic and race code refer to by name.
 constexpr std::pair<int, const char*> kGameLayers[] = {
-    {8, "My"},    {9, "Bot"},    {10, "Traffic"}, {11, "AutonomousVehicle"}, {12, "RaceObstacle"},
-    {13, "Road"}, {14, "Grass"}, {15, "Dirt"},    {16, "TrailerConnector"},  {17, "CarParts"},
+    {8, "My"},
+    {9, "Bot"},
+    {10, "Traffic"},
+    {11, "AutonomousVehicle"},
+    {12, "RaceObstacle"},
+    {13, "Road"},
+    {14, "Grass"},
+    {15, "Dirt"},
+    {16, "TrailerConnector"},
+    {17, "CarParts"},
+    {18, "PropSmasher"},
+    {19, "Breakable"},
 };
 
 }  // namespace
@@ -65,6 +77,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::RegisterComponent<DetachableObject>("Tovr.DetachableObject");
     TypeRegistry::RegisterComponent<VehicleDamageController>("Tovr.VehicleDamageController");
     TypeRegistry::RegisterComponent<SurfaceDetector>("Tovr.SurfaceDetector");
+    TypeRegistry::RegisterComponent<GroundDetectionOld>("Tovr.GroundDetectionOld");
+    TypeRegistry::RegisterComponent<ObjectGroundEntity>("Tovr.ObjectGroundEntity");
     TypeRegistry::RegisterComponent<AerodynamicForce>("Tovr.AerodynamicForce");
     TypeRegistry::RegisterComponent<GlassDO>("Tovr.GlassDO");
     TypeRegistry::RegisterComponent<LightObject>("Tovr.LightObject");
@@ -80,6 +94,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::RegisterComponent<TransformRotationShadow>("Tovr.TransformRotationShadow");
     TypeRegistry::RegisterComponent<LookAtTransform>("Tovr.LookAtTransform");
     TypeRegistry::RegisterComponent<CarDamageDealer>("Tovr.CarDamageDealer");
+    // The dealer's two volumes on every car template.
+    TypeRegistry::RegisterComponent<TriggerEnterExit>("TriggerEnterExit");
     TypeRegistry::RegisterComponent<::DeathZone>("DeathZone");
 }
 

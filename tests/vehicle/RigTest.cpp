@@ -3,11 +3,13 @@
 // dealer that opens breakable props.
 
 #include "driving/props/DestroyableObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/physics/Collider.h"
 #include "tests/vehicle/DrivingFixture.h"
 #include "vehicle/damage/DashboardInsideCar.h"
+#include "vehicle/damage/VehicleDamageController.h"
 #include "vehicle/reset/DeathZone.h"
 #include "vehicle/reset/Resetter.h"
 #include "vehicle/rig/CarDamageDealer.h"
@@ -15,6 +17,7 @@
 #include "vehicle/rig/TransformRotationShadow.h"
 #include "vehicle/settings/SetCOMRB.h"
 #include "vehicle/sound/VehicleSFX.h"
+#include "vehicle/surface/SurfaceDetector.h"
 #include "vehicle/wheel/Wheel.h"
 
 using Tovr::ProvingGround;
@@ -166,6 +169,79 @@ TEST_F(Rig, GrassGivesItsGripAndItsSound) {
     EXPECT_EQ(surface->IdleSFX, "Audio/Cars/RollGrass");
     EXPECT_NEAR(car->Wheels[0]->ForwardStiffness(), 0.7f * car->Wheels[0]->forwardStiffness, 1e-4f);
     EXPECT_GT(sound->SurfaceVolume(surface), 0.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// The older per-object ground lookup: made from its template on first use,
+// and an object's answer is asked once and kept.
+TEST_F(Rig, OlderGroundLookupIsMadeOnDemandAndKeepsEachObjectsAnswer) {
+    auto* kerb = world.CreateObject("Kerb");
+    const int errors = engine::LoggedErrorCount();
+    EXPECT_EQ(Tovr::GroundDetectionOld::GetGroundEntity(*kerb), nullptr);
+    EXPECT_EQ(engine::LoggedErrorCount(), errors + 1) << "a scene without the lookup goes unlogged";
+
+    EXPECT_EQ(Tovr::GroundDetectionOld::DefaultGroundConfig().Caption, "Asphalt");
+    EXPECT_EQ(Tovr::GroundDetectionOld::DefaultGroundConfig().SlipAudioClip,
+              "Audio/Cars/SkidAsphalt");
+    EXPECT_EQ(world.FindObjectsOfType<Tovr::GroundDetectionOld>().size(), 1u);
+
+    auto* sand = world.CreateObject("Sand");
+    auto* entity = sand->AddComponent<Tovr::ObjectGroundEntity>();
+    entity->GroundConfig.WheelStiffness = 0.5f;
+    EXPECT_EQ(Tovr::GroundDetectionOld::GetGroundEntity(*sand), entity);
+    EXPECT_FLOAT_EQ(entity->GetGroundConfig({3, 0, 9}).WheelStiffness, 0.5f);
+    EXPECT_EQ(Tovr::GroundDetectionOld::GetGroundEntity(*kerb), nullptr);
+    kerb->AddComponent<Tovr::ObjectGroundEntity>();
+    EXPECT_EQ(Tovr::GroundDetectionOld::GetGroundEntity(*kerb), nullptr)
+        << "the first answer for an object is kept";
+    EXPECT_EQ(engine::LoggedErrorCount(), errors + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped car's own volumes: driven at a fence faster than it takes, the
+// car opens it ahead of the body and breaks it without a knock; a slow car
+// breaks it only on reaching it.
+TEST_F(Rig, ACarTemplateSmashesAFenceItIsFastEnoughFor) {
+    ASSERT_TRUE(car->GetObject().GetComponent<Tovr::CarDamageDealer>());
+    auto fence = [&](float z) {
+        world.BeginBatch();
+        auto* prop = world.CreateObject("Fence");
+        prop->layer = engine::Layers::NameToLayer(Tovr::CarDamageDealer::kPropLayer);
+        prop->transform.localPosition = {0, 0.6f, z};
+        auto* box = prop->AddComponent<engine::BoxCollider>();
+        box->Size = {1.2f, 1.2f, 0.2f};
+        auto* breakable = prop->AddComponent<DestroyableObject>();
+        breakable->_collider = box;
+        breakable->_speedToDestroy = 8.0f;
+        world.EndBatch();
+        return breakable;
+    };
+    auto* fast = fence(-288);
+    ProvingGround::Place(*car, {0, 0.45f, -300}, 0, 20.0f);
+    ground->Run(2.0f, [&] {
+        KeepLine(0);
+        KeepSpeed(20.0f);
+        return Position().z > -282;
+    });
+    EXPECT_TRUE(fast->Destroyed());
+    EXPECT_TRUE(fast->_collider->IsTrigger) << "not opened ahead of the body";
+    EXPECT_FLOAT_EQ(car->DamageController()->LargestDent(), 0.0f) << "the fence was hit";
+
+    auto* slow = fence(Position().z + 6);
+    ProvingGround::Place(*car, Position(), 0, 4.0f);
+    ground->Run(3.0f, [&] {
+        KeepLine(0);
+        KeepSpeed(4.0f);
+        return slow->Destroyed();
+    });
+    EXPECT_TRUE(slow->Destroyed()) << "the body's volume breaks what reaches it, however slow";
+    EXPECT_FALSE(slow->_collider->IsTrigger) << "opened for a car too slow to break it";
 }
 
 }  // namespace

@@ -29,8 +29,16 @@ public:
     void TriggerExit(engine::Collider& collider);
     void OnCollideEnter(engine::Collider& collider);
 
+    /// Layer of the two volumes: they meet only breakable props, never the
+    /// road, the checkpoints or other cars.
+    static constexpr const char* kTriggerLayer = "PropSmasher";
+    /// Layer that breakable props stand on to be met by the volumes.
+    static constexpr const char* kPropLayer = "Breakable";
+
 private:
     void Awake() override;
+    void FixedUpdate() override;
+    void KeepOnTriggerLayer(TriggerEnterExit* volume);
 };
 
 }  // namespace Tovr
