@@ -95,6 +95,7 @@ private:
     bool destroyPending_ = false;
     std::vector<TimedCall> timedCalls_;
     int runningCalls_ = 0;
+    size_t slot_ = 0;  // where the world keeps it, in creation order
 };
 
 }  // namespace engine

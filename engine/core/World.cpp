@@ -134,12 +134,19 @@ std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
     return found;
 }
 
+World::TypeSlots& World::SlotsOf(const std::type_info& type) const {
+    TypeSlots& entry = byType_[std::type_index(type)];
+    if (entry.generation != generation_) entry = {{}, 0, generation_};
+    return entry;
+}
+
 bool World::Findable(const Component* c, bool includeInactive) {
     if (!c || c->destroyPending_ || c->object_->destroyPending_) return false;
     return includeInactive || c->IsActiveAndEnabled();
 }
 
 void World::Register(Component* component) {
+    component->slot_ = components_.size();
     components_.push_back(component);
     if (batchDepth_ > 0)
         pendingAwake_.push_back(component);
@@ -298,8 +305,8 @@ void World::TeardownComponent(Component* c) {
     c->MarkDead();
     std::erase(pendingAwake_, c);
     std::erase(pendingStart_, c);
-    for (auto& slot : components_)
-        if (slot == c) slot = nullptr;
+    if (c->slot_ < components_.size() && components_[c->slot_] == c)
+        components_[c->slot_] = nullptr;
     dirty_ = true;
 }
 
@@ -337,7 +344,11 @@ void World::FlushDestroyed() {
 void World::Compact() {
     if (!dirty_ || iterating_ > 0) return;
     dirty_ = false;
-    std::erase(components_, nullptr);
+    if (std::erase(components_, nullptr) > 0) {
+        for (size_t i = 0; i < components_.size(); ++i)
+            components_[i]->slot_ = i;
+        ++generation_;
+    }
     for (auto& owned : owned_) {
         Object* o = owned.get();
         if (!o->IsAlive()) continue;

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -49,17 +52,17 @@ public:
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* typed = dynamic_cast<T*>(c); typed && Findable(c, includeInactive))
-                return typed;
+        for (size_t slot : OfType<T>())
+            if (Component* c = components_[slot]; Findable(c, includeInactive))
+                return dynamic_cast<T*>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* c : components_)
-            if (auto* typed = dynamic_cast<T*>(c); typed && Findable(c, includeInactive))
-                found.push_back(typed);
+        for (size_t slot : OfType<T>())
+            if (Component* c = components_[slot]; Findable(c, includeInactive))
+                found.push_back(dynamic_cast<T*>(c));
         return found;
     }
 
@@ -90,6 +93,23 @@ private:
         double due;
     };
 
+    // The slots in components_ that hold a T, in creation order, some since
+    // emptied. Kept per type and brought up to date on each look-up, so a
+    // search looks only at what was made since the last one.
+    struct TypeSlots {
+        std::vector<size_t> slots;
+        size_t scanned = 0;
+        unsigned generation = 0;
+    };
+    TypeSlots& SlotsOf(const std::type_info& type) const;
+    template <class T>
+    const std::vector<size_t>& OfType() const {
+        TypeSlots& entry = SlotsOf(typeid(T));
+        for (; entry.scanned < components_.size(); ++entry.scanned)
+            if (dynamic_cast<T*>(components_[entry.scanned])) entry.slots.push_back(entry.scanned);
+        return entry.slots;
+    }
+
     static bool Findable(const Component* c, bool includeInactive);
     void RunStarts();
     void RunTimedCalls();
@@ -105,6 +125,8 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> objects_;        // creation order
     std::vector<Component*> components_;  // creation order; null once gone
+    mutable std::unordered_map<std::type_index, TypeSlots> byType_;
+    unsigned generation_ = 0;  // moves on whenever components_ closes its gaps
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;

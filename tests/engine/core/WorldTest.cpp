@@ -182,3 +182,48 @@ TEST_F(WorldTest, UnloadingAndClosingCallEveryOnDestroyBeforeAnythingIsFreed) {
 }
 
 }  // namespace
+
+// Searches by type remember where each type lives; they must stay right, in
+// creation order, as components come and go and the world closes its gaps.
+class Marker : public engine::Component {};
+class SubMarker : public Marker {};
+
+TEST_F(WorldTest, SearchesByTypeFollowCreationDestructionAndCompaction) {
+    auto names = [&](bool includeInactive) {
+        std::vector<std::string> out;
+        for (Marker* m : world.FindObjectsOfType<Marker>(includeInactive))
+            out.push_back(m->GetObject().name);
+        return out;
+    };
+    auto add = [&](const char* name, bool sub) {
+        engine::Object* o = world.CreateObject(name);
+        if (sub)
+            o->AddComponent<SubMarker>();
+        else
+            o->AddComponent<Marker>();
+        o->AddComponent<Recorder>();
+        return o;
+    };
+    engine::Object* a = add("a", false);
+    add("b", true);
+    engine::Object* c = add("c", false);
+    EXPECT_EQ(names(false), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(world.FindObjectsOfType<SubMarker>().size(), 1u);
+
+    c->SetActive(false);
+    world.Destroy(a);
+    EXPECT_EQ(names(false), (std::vector<std::string>{"b"})) << "pending and inactive are skipped";
+    Frame::Run(world);  // a goes and the world closes the gap
+    add("d", true);
+    EXPECT_EQ(names(true), (std::vector<std::string>{"b", "c", "d"}));
+    EXPECT_EQ(world.FindObjectOfType<Marker>()->GetObject().name, "b");
+
+    world.Destroy(world.FindObjectOfType<SubMarker>());  // a component alone
+    Frame::Run(world);
+    EXPECT_EQ(names(true), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(world.FindObjectsOfType<Recorder>().size(), 2u);
+    world.DestroyAll();
+    EXPECT_TRUE(names(true).empty());
+    add("e", false);
+    EXPECT_EQ(names(true), (std::vector<std::string>{"e"}));
+}
