@@ -13,6 +13,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/System.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/audio/AudioSceneSystem.h"
 #include "framework/settings/quality/QualityEffectsController.h"
 #include "framework/utilities/Device.h"
@@ -29,6 +30,7 @@ namespace garage {
 namespace {
 
 constexpr const char* kMainMenuScene = "MainMenu";
+constexpr int kRestartFrames = 30;  // frames a restart may take to open the menu
 
 // "RRGGBBAA": without the '#', which starts a comment in scripts.
 std::string Hex(engine::Color color) {
@@ -75,6 +77,18 @@ std::optional<std::string> Restart(const std::vector<std::string>& words) {
     engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(file));
     ForgetLoadedState();
     if (!engine::SceneManager::LoadScene(kMainMenuScene)) return "restart: no main menu scene";
+    // Like a new start, the command ends with the new menu up: the load only
+    // happens in a later frame, and until then the old menu's buttons still
+    // answer the state but not a tap.
+    if (!engine::Runtime::Exists()) return std::nullopt;
+    bool loaded = false;
+    auto connection = engine::SceneManager::sceneLoaded().Subscribe(
+        [&loaded](const std::string& scene) { loaded = loaded || scene == kMainMenuScene; });
+    for (int frame = 0; frame < kRestartFrames && !loaded; ++frame)
+        engine::Runtime::Get().RunFrame();
+    engine::SceneManager::sceneLoaded().Unsubscribe(connection);
+    if (!loaded) return "restart: the main menu did not load";
+    engine::Runtime::Get().RunFrame();  // its objects start
     return std::nullopt;
 }
 
