@@ -172,6 +172,9 @@ void UserInput::Update() {
     const float dt = engine::Time::deltaTime;
     _horizontal = engine::MoveTowards(_horizontal, _targetHorizontal, _horizontalChangeSpeed * dt);
     if (!input) return;
+    // The pause key works in a countdown too; a second press finds the
+    // window up and leaves it.
+    if (input->GetButtonDown("Pause") && !PauseWindow::IsShown()) OnPauseClicked();
     ReadCameraDrag();
     if (Car() && Car()->BlockControl) return;
     ReadDriving();

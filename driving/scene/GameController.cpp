@@ -139,8 +139,10 @@ void GameController::OnDestroy() {
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    // Coming back to the game opens the pause window; going away does nothing.
-    if (!paused) PauseWindow::Show();
+    // Coming back to the game opens the pause window, unless it is open
+    // already (the player went away from a paused drive); going away does
+    // nothing.
+    if (!paused && !PauseWindow::IsShown()) PauseWindow::Show();
 }
 
 void GameController::PauseGame(bool state) {

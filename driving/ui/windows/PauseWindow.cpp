@@ -55,6 +55,14 @@ void PauseWindow::Show() {
     if (auto* manager = WindowManager::Instance()) manager->ShowWindow<PauseWindow>();
 }
 
+bool PauseWindow::IsShown() {
+    WindowManager* manager = WindowManager::Instance();
+    if (!manager) return false;
+    for (BaseWindow* window : manager->ShownWindows())
+        if (dynamic_cast<PauseWindow*>(window)) return true;
+    return false;
+}
+
 void PauseWindow::Awake() {
     BaseWindow::Awake();
     spawn_ = Tovr::GameController::onMyCarSpawn.Subscribe(

@@ -35,6 +35,9 @@ public:
     void Fields(engine::FieldList& field) override;
 
     static void Show();
+    /// Whether the scene's pause window is up; callers that may come twice
+    /// (a resume, the pause key) ask first instead of being refused.
+    static bool IsShown();
     void OnShow(const std::any& windowData) override;
     void OnHide() override;
     void OnLanguageChange(const mv_Localization::TextMap& newLanguage) override;
