@@ -61,7 +61,7 @@ void BankAdvertItemUI::Start() {
     const auto& settings = services::AdSettings();
     int amount = _currencyType == CurrencyType::Soft ? settings.SoftBankAdsReward
                                                      : settings.HardBankAdsReward;
-    if (_count) _count->SetText("+" + std::to_string(amount));
+    if (_count) _count->SetText(std::to_string(amount));
     if (_button)
         _button->onClick.Subscribe(*this, [this] {
             BankAccount::TryAddForAd(_currencyType, services::AdvertisingCallPlace::Bank, -1,

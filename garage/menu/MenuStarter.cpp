@@ -4,6 +4,7 @@
 #include "framework/localization/mv_Localization.h"
 #include "framework/settings/SettingsController.h"
 #include "garage/news/NewsWindow.h"
+#include "garage/tasks/DailyTasksHandler.h"
 #include "services/ads/AdvertisingViewer.h"
 
 void MenuStarter::Awake() {
@@ -11,6 +12,9 @@ void MenuStarter::Awake() {
         localization && localization->CurrentLanguageID() == 0)
         mv_Localization::SetStartLanguage();
     services::AdvertisingViewer::Instance();  // ads load while the player looks around
+    // The daily tasks listen from the first menu on, so that money earned here
+    // (a daily gift, a bank offer) counts as much as money earned on the road.
+    DailyTasks::DailyTasksHandler::Instance();
 }
 
 // The registry's first use applies every setting, but the volumes only reach
