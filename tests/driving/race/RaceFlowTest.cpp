@@ -1,7 +1,8 @@
 // The ways a race ends: a bot race decided at the line, a left race whose
 // handlers are gone before the next one, a restart that keeps what the
 // player has completed, a drive left during the finish banner; a pause that
-// silences every racer, and the pause window's distances in the chosen unit.
+// silences every racer, the continue question that pays however it closes,
+// and the pause window's distances in the chosen unit.
 
 #include "RaceFixture.h"
 #include "driving/checkpoints/SpeedCheckPoint.h"
@@ -167,6 +168,52 @@ TEST_F(RaceFlowTest, LeavingTheDriveDuringTheFinishBannerStillPays) {
     Run(2);
     EXPECT_FALSE(panels->DoubleReward()->IsShown());
     EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 500);
+}
+
+// No race opens the continue question yet; however it closes, its amount
+// is paid once and the matching handler runs.
+TEST_F(RaceFlowTest, TheContinueQuestionPaysHoweverItCloses) {
+    auto* window = world.FindObjectOfType<ContinueRaceWindow>(true);
+    ASSERT_TRUE(window);
+    enum class Close { Yes, No, Back, Hidden };
+    struct Case {
+        const char* name;
+        Close close;
+        int yes, no;
+    };
+    const Case cases[] = {
+        {"yes", Close::Yes, 1, 0},
+        {"no", Close::No, 0, 1},
+        {"back key", Close::Back, 0, 1},
+        {"hidden", Close::Hidden, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int yes = 0, no = 0;
+        const int balance = BankAccount::GetBalance(CurrencyType::Soft);
+        ContinueRaceWindow::ShowWindow([&] { ++yes; }, [&] { ++no; }, 300);
+        Run(0.05f);
+        ASSERT_TRUE(window->isShown) << c.name;
+        switch (c.close) {
+            case Close::Yes:
+                window->OnButtonYesClick();
+                break;
+            case Close::No:
+                window->OnButtonNoClick();
+                break;
+            case Close::Back:
+                window->OnBack();
+                break;
+            case Close::Hidden:
+                WindowManager::Instance()->HideWindow(typeid(ContinueRaceWindow));
+                break;
+        }
+        WindowManager::Instance()->HideWindow(typeid(ContinueRaceWindow));  // hidden already
+        Run(0.05f);
+        EXPECT_FALSE(window->isShown) << c.name;
+        EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 300) << c.name;
+        EXPECT_EQ(yes, c.yes) << c.name;
+        EXPECT_EQ(no, c.no) << c.name;
+    }
 }
 
 TEST_F(RaceFlowTest, PauseDistancesInTheChosenUnit) {
