@@ -1,6 +1,6 @@
 #include "driving/race/RaceController.h"
 
-#include <utility>
+#include <memory>
 
 #include "control/ai/AIPath.h"
 #include "driving/checkpoints/CheckPointManager.h"
@@ -263,28 +263,36 @@ void RaceController::OnFinish(bool victory) {
         OnLose();
 }
 
-// The reward is fixed at the win: a race started during the finish banner
-// does not change it, and a drive that ends then still pays it.
+// The reward is fixed at the win, so a race started during the finish banner
+// does not change it; until the player answers the offer it is unpaid, and a
+// drive that ends before then pays it single.
 void RaceController::StartWin() {
     OnComplete(true);
     if (auto* start = StartPoint()) start->Complete();
-    pendingReward_ = Data().Reward();
+    unpaid_ = std::make_shared<bool>(true);
+    unpaidReward_ = Data().Reward();
     win_ = CoroutineContainer::Start(WinRoutine([this] {
         win_ = {};
-        ShowDoubleReward(std::exchange(pendingReward_, 0));
+        ShowDoubleReward();
     }));
 }
 
-void RaceController::ShowDoubleReward(int reward) {
-    auto onYes = [] { globals->victoryWithoutAdNumber = 0; };
-    auto onNo = [] {
+void RaceController::ShowDoubleReward() {
+    auto unpaid = unpaid_;
+    auto onYes = [unpaid] {
+        if (unpaid) *unpaid = false;
+        globals->victoryWithoutAdNumber = 0;
+    };
+    auto onNo = [unpaid] {
+        if (unpaid) *unpaid = false;
         const int declines = ++globals->victoryWithoutAdNumber;
         if (services::RewardSettingsAds::IsMultiple(declines,
                                                     services::AdSettings().ShowAdsWinRace))
             services::AdvertisingViewer::Instance().ShowSkipping(services::AdsCallPlace::RaceWin,
                                                                  nullptr, nullptr, nullptr);
     };
-    CheckPoints::GUI::WatchAdSettings offer(CurrencyType::Soft, reward, onYes, onNo, nullptr);
+    CheckPoints::GUI::WatchAdSettings offer(CurrencyType::Soft, unpaidReward_, onYes, onNo,
+                                            nullptr);
     auto* panels = RaceScene::Panels();
     auto* panel = panels ? panels->DoubleReward() : nullptr;
     if (panel) {
@@ -294,6 +302,21 @@ void RaceController::ShowDoubleReward(int reward) {
     // Without the panel the single reward is still paid.
     engine::LogError("[RaceController::OnWin] The scene has no double-reward panel");
     CheckPoints::GUI::DoubleReward::PaySingle(offer);
+}
+
+void RaceController::PayUnpaidReward() {
+    const bool offered = !win_;
+    if (win_) CoroutineContainer::Stop(win_);
+    win_ = {};
+    if (unpaid_ && *unpaid_) {
+        *unpaid_ = false;
+        // The open offer is this race's: a newer one would have settled it.
+        auto* panels = offered ? RaceScene::Panels() : nullptr;
+        if (auto* panel = panels ? panels->DoubleReward() : nullptr; panel && panel->IsShown())
+            panel->Hide();
+        CheckPoints::Payout::Add(CurrencyType::Soft, unpaidReward_);
+    }
+    unpaid_.reset();
 }
 
 void RaceController::OnLose() {
@@ -365,13 +388,7 @@ void RaceController::OnLeave() {
 }
 
 void RaceController::OnGameExit() {
-    // Leaving the drive during the finish banner: no panel will ask, so the
-    // single reward is paid now.
-    if (win_) {
-        CoroutineContainer::Stop(win_);
-        win_ = {};
-        CheckPoints::Payout::Add(CurrencyType::Soft, std::exchange(pendingReward_, 0));
-    }
+    PayUnpaidReward();
     WatchTraffic(false);
     members_.clear();
     phase_ = Phase::Idle;

@@ -106,7 +106,9 @@ protected:
 
 private:
     void StartWin();
-    void ShowDoubleReward(int reward);
+    void ShowDoubleReward();
+    /// The drive ends: a won reward not yet answered for is paid single.
+    void PayUnpaidReward();
     void WatchTraffic(bool on);
 
 public:
@@ -116,8 +118,9 @@ public:
 private:
     RaceTraffic traffic_;
     engine::RoutineId trafficWatch_;
-    engine::RoutineId win_;  // the finish banner after a win
-    int pendingReward_ = 0;  // the won reward, until the panel offers it
+    engine::RoutineId win_;         // the finish banner after a win
+    std::shared_ptr<bool> unpaid_;  // the won reward, until the offer is answered
+    int unpaidReward_ = 0;
 
     std::map<int, engine::Handle<RaceMember>> members_;
     engine::Connection pointEnter_, pause_, gameExit_;

@@ -1,6 +1,6 @@
 // The ways a race ends: a bot race decided at the line, a left race whose
 // handlers are gone before the next one, a restart that keeps what the
-// player has completed, a drive left during the finish banner; a pause that
+// player has completed, a drive left before the reward is answered; a pause that
 // silences every racer, the continue question that pays however it closes,
 // and the pause window's distances in the chosen unit.
 
@@ -151,23 +151,38 @@ TEST_F(RaceFlowTest, ARestartKeepsCompletedCheckpointsCompleted) {
     EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance);
 }
 
-// Quitting the drive within the second of the finish banner: the won reward
-// is paid once, and nothing is left to offer it in the next scene.
-TEST_F(RaceFlowTest, LeavingTheDriveDuringTheFinishBannerStillPays) {
-    auto* race = MakeRace<CheckPoints::TimeRace>("Sprint", 34, 1);
-    race->_raceData._time = 60;
-    Run(0.1f);
-    const int balance = BankAccount::GetBalance(CurrencyType::Soft);
-    StartAndGo(*race);
-    Enter(*race, 0);
-    ASSERT_EQ(RaceController::instance()->CurrentPhase(), Phase::Won);
-    Run(0.5f);
-    ASSERT_TRUE(FinishWindow::IsShown());
-    Race::RaceScene::ExitGame();
-    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 500);
-    Run(2);
-    EXPECT_FALSE(panels->DoubleReward()->IsShown());
-    EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 500);
+// A drive that ends before the player has answered the reward offer, in the
+// finish banner or with the offer open, pays the won reward once, single.
+TEST_F(RaceFlowTest, LeavingTheDriveBeforeTheOfferIsAnsweredStillPays) {
+    struct Case {
+        const char* name;
+        float after;  // seconds from the finish to the end of the drive
+        bool answer;  // the single reward taken first
+    };
+    const Case cases[] = {
+        {"in the finish banner", 0.5f, false},
+        {"with the offer open", 1.5f, false},
+        {"after taking the single reward", 1.5f, true},
+    };
+    int id = 40;
+    for (const Case& c : cases) {
+        auto* race = MakeRace<CheckPoints::TimeRace>("Sprint" + std::to_string(id), id, 1);
+        ++id;
+        race->_raceData._time = 60;
+        Run(0.1f);
+        const int balance = BankAccount::GetBalance(CurrencyType::Soft);
+        StartAndGo(*race);
+        Enter(*race, 0);
+        ASSERT_EQ(RaceController::instance()->CurrentPhase(), Phase::Won) << c.name;
+        Run(c.after);
+        if (c.answer) panels->DoubleReward()->OnNoClick();
+        Race::RaceScene::ExitGame();
+        EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 500) << c.name;
+        EXPECT_FALSE(panels->DoubleReward()->IsShown()) << c.name;
+        Run(2);
+        EXPECT_FALSE(panels->DoubleReward()->IsShown()) << c.name;
+        EXPECT_EQ(BankAccount::GetBalance(CurrencyType::Soft), balance + 500) << c.name;
+    }
 }
 
 // No race opens the continue question yet; however it closes, its amount
