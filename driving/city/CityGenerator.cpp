@@ -12,15 +12,6 @@ BlockKey CityModel::KeyOf(glm::vec2 p) const {
     return {int(std::floor(p.x / blockSize)), int(std::floor(p.y / blockSize))};
 }
 
-size_t CityModel::DrawTriangles() const {
-    size_t count = water.TriangleCount() + horizon.TriangleCount();
-    for (const auto& [key, mesh] : draw)
-        count += mesh.TriangleCount();
-    for (const auto& [key, mesh] : detail)
-        count += mesh.TriangleCount();
-    return count;
-}
-
 bool Generate(const CityPlan& plan, CityModel& model, std::string& error, GenerateStats* stats,
               engine::Image* map) {
     model = CityModel{};

@@ -97,8 +97,6 @@ struct CityModel {
     engine::MeshData& Solid(glm::vec2 where, SolidKind kind) {
         return solids[{KeyOf(where), kind}];
     }
-
-    size_t DrawTriangles() const;
 };
 
 }  // namespace city

@@ -57,14 +57,6 @@ void MeshBuilder::Quad(const glm::vec3 p[4], glm::vec3 normal, Colour colour, co
         m_.indices.insert(m_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void MeshBuilder::QuadAuto(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, Colour colour,
-                           const glm::vec2* uv) {
-    glm::vec3 p[4] = {a, b, c, d};
-    glm::vec3 n = -glm::cross(c - a, d - b);
-    float len = glm::length(n);
-    Quad(p, len > 0 ? n / len : glm::vec3(0, 1, 0), colour, uv);
-}
-
 void MeshBuilder::Strip(const std::vector<glm::vec3>& left, const std::vector<glm::vec3>& right,
                         glm::vec3 up, Colour colour, const std::vector<glm::vec2>* uvLeft,
                         const std::vector<glm::vec2>* uvRight) {

@@ -29,10 +29,6 @@ public:
              glm::vec2 ua = {}, glm::vec2 ub = {}, glm::vec2 uc = {});
     /// A quad of corners in order round its edge, facing `normal`.
     void Quad(const glm::vec3 p[4], glm::vec3 normal, Colour colour, const glm::vec2* uv = nullptr);
-    /// A quad facing the way its corners wind (a, b, c, d anticlockwise seen from outside
-    /// in this engine's left-handed sense) with its own normal.
-    void QuadAuto(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, Colour colour,
-                  const glm::vec2* uv = nullptr);
     /// Quads between two polylines of equal length; faces `up` side.
     void Strip(const std::vector<glm::vec3>& left, const std::vector<glm::vec3>& right,
                glm::vec3 up, Colour colour, const std::vector<glm::vec2>* uvLeft = nullptr,

@@ -20,7 +20,6 @@ namespace {
 
 struct SceneState {
     std::string map, mode;  // set by tests; the drive's own otherwise
-    bool panelsActive = true;
     std::shared_ptr<engine::Event<bool>> panels;
 };
 
@@ -84,13 +83,8 @@ void RaceScene::SetMapAndMode(std::string map, std::string mode) {
 }
 
 void RaceScene::SetSwitchablePanelActive(bool active) {
-    state->panelsActive = active;
     if (auto* ui = Tovr::MobileUI::Instance()) ui->SetSwitchablePanelActive(active);
     onSwitchablePanels().Raise(active);
-}
-
-bool RaceScene::SwitchablePanelsActive() {
-    return state->panelsActive;
 }
 
 engine::Event<bool>& RaceScene::onSwitchablePanels() {

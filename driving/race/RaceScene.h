@@ -40,7 +40,6 @@ public:
 
     /// Shows or hides the driving HUD's panels that a race replaces.
     static void SetSwitchablePanelActive(bool state);
-    static bool SwitchablePanelsActive();
     static engine::Event<bool>& onSwitchablePanels();
 
     /// Time scale 0 while paused, 1 otherwise, then onPause.

@@ -18,10 +18,6 @@ CoroutineWithData::CoroutineWithData(engine::Component& owner, DataRoutine targe
     coroutine_ = owner.StartRoutine(Wrap(state_));
 }
 
-engine::Until CoroutineWithData::WaitForEnd() const {
-    return engine::Until{[id = coroutine_] { return !engine::RoutineScheduler::IsRunning(id); }};
-}
-
 engine::Routine CoroutineWithData::Wrap(std::shared_ptr<State> state) {
     while (state->target.Next()) {
         state->result = state->target.Current();

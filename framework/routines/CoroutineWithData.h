@@ -19,8 +19,6 @@ public:
     /// The handle of the running wrapper routine.
     engine::RoutineId Coroutine() const { return coroutine_; }
     bool IsDone() const { return !engine::RoutineScheduler::IsRunning(coroutine_); }
-    /// A wait that ends with the routine.
-    engine::Until WaitForEnd() const;
 
     template <class T>
     const T* ResultAs() const {

@@ -14,7 +14,6 @@
 namespace {
 
 struct DeviceState {
-    engine::Input* input = nullptr;
     int resolutionWidth = 0;  // 0: the screen's own
     int resolutionHeight = 0;
     int targetFrameRate = 0;
@@ -29,22 +28,10 @@ DeviceState& State() {
     return *state;
 }
 
-engine::Event<int, int>& ResolutionEvent() {
-    static engine::Event<int, int> event;
-    return event;
-}
-
-const bool kEventsReset = (engine::OnResetStatics([] { ResolutionEvent().Clear(); }), true);
-
 }  // namespace
 
 engine::Input* Device::Input() {
-    if (State().input) return State().input;
     return engine::Runtime::Exists() ? &engine::Runtime::Get().GetInput() : nullptr;
-}
-
-void Device::AttachInput(engine::Input* input) {
-    State().input = input;
 }
 
 engine::Window* Device::Window() {
@@ -75,7 +62,6 @@ void Device::SetResolution(int width, int height, bool /*fullScreen*/) {
     State().resolutionHeight = height;
     if (engine::RenderSystem* render = engine::RenderSystem::Get(); render && ScreenWidth() > 0)
         render->SetRenderScale(static_cast<float>(width) / static_cast<float>(ScreenWidth()));
-    ResolutionEvent().Raise(width, height);
 }
 
 int Device::ResolutionWidth() {
@@ -84,10 +70,6 @@ int Device::ResolutionWidth() {
 
 int Device::ResolutionHeight() {
     return State().resolutionHeight > 0 ? State().resolutionHeight : ScreenHeight();
-}
-
-engine::Event<int, int>& Device::onResolutionChanged() {
-    return ResolutionEvent();
 }
 
 void Device::SetTargetFrameRate(int framesPerSecond) {

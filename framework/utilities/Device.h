@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {
@@ -25,9 +24,8 @@ enum class DevicePlatform { Android, Ios, Desktop, Web };
 
 class Device {
 public:
-    /// The frame's input: the runtime's, or one a test attached; null when neither.
+    /// The frame's input: the runtime's; null without a runtime.
     static engine::Input* Input();
-    static void AttachInput(engine::Input* input);
     static engine::Window* Window();
 
     static int ScreenWidth();
@@ -40,7 +38,6 @@ public:
     static void SetResolution(int width, int height, bool fullScreen);
     static int ResolutionWidth();
     static int ResolutionHeight();
-    static engine::Event<int, int>& onResolutionChanged();
 
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();

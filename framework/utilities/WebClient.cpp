@@ -10,7 +10,6 @@ namespace {
 struct WebState {
     std::shared_ptr<engine::HttpClient> client;
     std::function<void(std::string_view)> opener;
-    std::vector<std::string> opened;
 };
 
 WebState& State() {
@@ -35,14 +34,9 @@ void WebClient::Cancel(std::uint64_t request) {
 }
 
 void WebClient::OpenUrl(std::string_view url) {
-    State().opened.emplace_back(url);
     if (State().opener) State().opener(url);
 }
 
 void WebClient::SetOpener(std::function<void(std::string_view)> opener) {
     State().opener = std::move(opener);
-}
-
-const std::vector<std::string>& WebClient::OpenedUrls() {
-    return State().opened;
 }

@@ -4,9 +4,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class HttpClient;
@@ -21,9 +19,8 @@ public:
     /// Drops an open request when the client exists; makes none.
     static void Cancel(std::uint64_t request);
 
-    /// Opens a link in the browser through the app's opener; without one the
-    /// link is only recorded.
+    /// Opens a link in the browser through the app's opener; without one
+    /// nothing opens.
     static void OpenUrl(std::string_view url);
     static void SetOpener(std::function<void(std::string_view)> opener);
-    static const std::vector<std::string>& OpenedUrls();
 };

@@ -72,13 +72,6 @@ void ColorPicker::OnDrag(const engine::ui::PointerEventData& event) {
     Pick(event.position, grabbed_);
 }
 
-void ColorPicker::PickAt(glm::vec2 screenPoint) {
-    engine::ui::PointerEventData event;
-    event.position = screenPoint;
-    OnPointerDown(event);
-    grabbed_ = Grab::None;
-}
-
 void ColorPicker::Pick(glm::vec2 screenPoint, Grab grab) {
     if (grab == Grab::Square && _square) {
         glm::vec2 at = Fraction(*_square->GetRectTransform(), screenPoint);

@@ -30,8 +30,6 @@ public:
     engine::Hsv Hsv() const { return hsv_; }
     /// Shows a colour without raising the change event.
     void SetColor(engine::Color color);
-    /// Picks at a point on the square or the strip (screen pixels), as a press would.
-    void PickAt(glm::vec2 screenPoint);
 
     unsigned HandledPointerEvents() const override {
         return engine::ui::kPointerPress | engine::ui::kPointerDrag;

@@ -34,10 +34,6 @@ void RateUsObserver::SetWasRated() {
     engine::PlayerPrefs::SetInt(WAS_RATED_KEY, 1);
 }
 
-int RateUsObserver::CompletedCount() {
-    return state->completed;
-}
-
 void RateUsObserver::TryShowWindow(bool isCurrencyCheckPoint) {
     if (!IsNeedToRate() || isCurrencyCheckPoint) return;
     int before = state->completed++;

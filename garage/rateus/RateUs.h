@@ -20,7 +20,6 @@ public:
     /// One completed checkpoint of a drive; the third and every later one
     /// that is not a currency checkpoint shows the window until the game is rated.
     static void TryShowWindow(bool isCurrencyCheckPoint);
-    static int CompletedCount();
 };
 
 class RateWindow : public BaseWindow {

@@ -79,12 +79,6 @@ void AdsBannerDisplayer::HideBanner() {
 void AdsBannerDisplayer::SetNeedDisplay(bool need) {
     Current().isNeedDisplay = need;
 }
-bool AdsBannerDisplayer::IsNeedDisplay() {
-    return Current().isNeedDisplay;
-}
-bool AdsBannerDisplayer::IsDisplayed() {
-    return Current().isDisplayed;
-}
 bool AdsBannerDisplayer::IsInit() {
     return Current().isInit;
 }

@@ -21,8 +21,6 @@ public:
     /// The facade's scene hook: wanted in the main menu.
     static void SetNeedDisplay(bool need);
 
-    static bool IsNeedDisplay();
-    static bool IsDisplayed();
     static bool IsInit();
 };
 

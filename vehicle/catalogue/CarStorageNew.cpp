@@ -26,11 +26,6 @@ CarStorageNew& CarStorageNew::Instance() {
     return **held;
 }
 
-void CarStorageNew::SetInstance(std::shared_ptr<CarStorageNew> storage) {
-    if (storage) storage->FillInDictionary();
-    *held = std::move(storage);
-}
-
 void CarStorageNew::FillInDictionary() {
     std::stable_sort(_cars.begin(), _cars.end(), [](const CarData& a, const CarData& b) {
         return a.General.SequenceNumber < b.General.SequenceNumber;

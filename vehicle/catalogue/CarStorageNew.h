@@ -38,7 +38,6 @@ public:
     void OnLoaded() override { FillInDictionary(); }
 
     /// Replaces the held catalogue (tests, tools); null forgets it.
-    static void SetInstance(std::shared_ptr<CarStorageNew> storage);
 
 private:
     std::vector<CarData> _cars;

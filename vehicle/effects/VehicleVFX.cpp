@@ -178,13 +178,6 @@ void VehicleVFX::ResetAllTrails() {
     }
 }
 
-int VehicleVFX::ActiveTrailCount() const {
-    int count = 0;
-    for (const auto& [wheel, trail] : ActiveTrails)
-        count += trail ? 1 : 0;
-    return count;
-}
-
 void VehicleVFX::Impact(const engine::Collision& collision, bool stay) {
     if (!vehicle || !vehicle->VehicleIsVisible()) return;
     if (stay) {

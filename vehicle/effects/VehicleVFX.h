@@ -47,7 +47,6 @@ public:
 
     /// Lets go of every wheel's mark (also on a reset).
     void ResetAllTrails();
-    int ActiveTrailCount() const;
     int FreeTrailCount() const { return int(FreeTrails.size()); }
     int TrailCount() const { return trailsMade_; }
     engine::Object* ParentForEffects() const { return parentForEffects_.Get(); }
