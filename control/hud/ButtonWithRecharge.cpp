@@ -33,7 +33,6 @@ void ButtonWithRecharge::OnClick() {
 }
 
 void ButtonWithRecharge::SetState(bool on) {
-    _stateOn = on;
     onStateChange.Raise(on);
     if (_enabled) _enabled->GetObject().SetActive(on);
     if (_disabled) _disabled->GetObject().SetActive(!on);

@@ -27,7 +27,6 @@ public:
     void OnClick();
     /// Ends the state and any recharge at once; the button is ready again.
     void Restore();
-    bool StateOn() const { return _stateOn; }
 
 protected:
     void Awake() override;
@@ -40,5 +39,4 @@ private:
 
     engine::RoutineId _waiting{}, _reloading{};
     float _reloadingCoeff = 1.0f;
-    bool _stateOn = false;
 };

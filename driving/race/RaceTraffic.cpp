@@ -45,10 +45,8 @@ void RaceTraffic::Step(const std::vector<Racer>& racers, glm::vec3 viewer, float
             still[car] = waited;
     }
     still_ = std::move(still);
-    for (TrafficCar* car : leaving) {  // leaving changes the system's list
+    for (TrafficCar* car : leaving)  // leaving changes the system's list
         car->Kill();
-        ++cleared_;
-    }
 }
 
 }  // namespace Race

@@ -33,11 +33,9 @@ public:
     /// and the player's eye at `viewer`.
     void Step(const std::vector<Racer>& racers, glm::vec3 viewer, float seconds);
     void Clear() { still_.clear(); }
-    int Cleared() const { return cleared_; }
 
 private:
     std::map<const TrafficCar*, float> still_;  // seconds standing beside a racer
-    int cleared_ = 0;
 };
 
 }  // namespace Race

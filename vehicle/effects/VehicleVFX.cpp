@@ -148,7 +148,6 @@ SkidTrail* VehicleVFX::GetTrail(glm::vec3 position) {
         if (!copy) return nullptr;
         copy->SetParent(parentForEffects_.Get(), true);
         trail = copy->GetComponent<SkidTrail>();
-        ++trailsMade_;
     }
     trail->GetTransform().SetPosition(position);
     trail->GetObject().SetActive(true);

@@ -47,8 +47,6 @@ public:
 
     /// Lets go of every wheel's mark (also on a reset).
     void ResetAllTrails();
-    int FreeTrailCount() const { return int(FreeTrails.size()); }
-    int TrailCount() const { return trailsMade_; }
     engine::Object* ParentForEffects() const { return parentForEffects_.Get(); }
 
 protected:
@@ -72,7 +70,6 @@ private:
     std::map<std::string, engine::Handle<ParticleEffect>> surfaceEffects_;
     engine::Handle<engine::Object> parentForEffects_;
     double LastCollisionTime = -1e9;
-    int trailsMade_ = 0;
     engine::Connection enter_, stay_, reset_, restore_;
 };
 
