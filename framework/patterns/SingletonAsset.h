@@ -18,40 +18,56 @@
 
 namespace Tarnwick::DesignPatterns::Singletons {
 
+namespace detail {
+
+// The one asset of T, shared by the library and the game forms.
+template <class T>
+std::shared_ptr<T>& StoredAsset() {
+    static engine::Static<std::shared_ptr<T>> instance;
+    return *instance;
+}
+
+// The asset loaded from `name`, or nullptr; either way said in the log.
+template <class T>
+std::shared_ptr<T> LoadNamed(const std::string& name) {
+    auto loaded = engine::Resources::Load<T>(name);
+    engine::Log("[{}::LoadAsset] {}{}", ShortTypeName<T>(), name,
+                loaded ? " load success" : " load fail");
+    return loaded;
+}
+
+template <class T>
+std::shared_ptr<T> MakeNamed(const std::string& name) {
+    auto made = std::make_shared<T>();
+    engine::Log("[{}::CreateAsset] {}{}", ShortTypeName<T>(), name,
+                made ? " creation success" : " creation fail");
+    return made;
+}
+
+}  // namespace detail
+
 template <class T>
 class SingletonAsset : public engine::Asset {
 public:
     static std::shared_ptr<T> Instance() {
-        auto& instance = *Stored();
+        auto& instance = detail::StoredAsset<T>();
         if (!instance || !instance->IsAlive()) instance = LoadAsset();
         return instance;
     }
 
     static std::shared_ptr<T> LoadAsset() {
-        const std::string type = ShortTypeName<T>();
         if constexpr (!requires { T::Asset().Name; }) {
-            engine::LogError("[{}::LoadAsset] AssetAttribute required", type);
+            engine::LogError("[{}::LoadAsset] AssetAttribute required", ShortTypeName<T>());
             return nullptr;
         } else {
             const Attributes::AssetAttribute attribute = T::Asset();
-            auto loaded = engine::Resources::Load<T>(attribute.Name);
-            engine::Log("[{}::LoadAsset] {}{}", type, attribute.Name,
-                        loaded ? " load success" : " load fail");
+            auto loaded = detail::LoadNamed<T>(attribute.Name);
             return loaded ? loaded : CreateAsset(attribute);
         }
     }
 
     static std::shared_ptr<T> CreateAsset(const Attributes::AssetAttribute& attribute) {
-        auto made = std::make_shared<T>();
-        engine::Log("[{}::CreateAsset] {}{}", ShortTypeName<T>(), attribute.Name,
-                    made ? " creation success" : " creation fail");
-        return made;
-    }
-
-private:
-    static engine::Static<std::shared_ptr<T>>& Stored() {
-        static engine::Static<std::shared_ptr<T>> instance;
-        return instance;
+        return detail::MakeNamed<T>(attribute.Name);
     }
 };
 
@@ -84,43 +100,33 @@ template <class T>
 class SingletonAsset : public engine::Asset {
 public:
     static std::shared_ptr<T> Instance() {
-        auto& instance = *Stored();
+        auto& instance = Tarnwick::DesignPatterns::Singletons::detail::StoredAsset<T>();
         if (!instance || !instance->IsAlive()) instance = LoadAsset();
         return instance;
     }
 
     static std::shared_ptr<T> LoadAsset() {
-        const std::string type = Tarnwick::DesignPatterns::ShortTypeName<T>();
+        namespace detail = Tarnwick::DesignPatterns::Singletons::detail;
         if constexpr (!requires { T::Resource().Name; }) {
-            engine::LogError("[{}::LoadAsset] ResourceAttribute required", type);
+            engine::LogError("[{}::LoadAsset] ResourceAttribute required",
+                             Tarnwick::DesignPatterns::ShortTypeName<T>());
             return nullptr;
         } else {
             const ResourceAttribute attribute = T::Resource();
-            auto loaded = engine::Resources::Load<T>(attribute.Name);
-            engine::Log("[{}::LoadAsset] {}{}", type, attribute.Name,
-                        loaded ? " load success" : " load fail");
+            auto loaded = detail::LoadNamed<T>(attribute.Name);
             return loaded ? loaded : CreateAsset(attribute);
         }
     }
 
     static std::shared_ptr<T> CreateAsset(const ResourceAttribute& attribute) {
         CreateFolder(attribute.Root);
-        auto made = std::make_shared<T>();
-        engine::Log("[{}::CreateAsset] {}{}", Tarnwick::DesignPatterns::ShortTypeName<T>(),
-                    attribute.Name, made ? " creation success" : " creation fail");
-        return made;
+        return Tarnwick::DesignPatterns::Singletons::detail::MakeNamed<T>(attribute.Name);
     }
 
     static void CreateFolder(const std::string& root) {
         if (ApplicationDataPath().empty()) return;
         std::error_code error;
         std::filesystem::create_directories(ApplicationDataPath() / ".." / root, error);
-    }
-
-private:
-    static engine::Static<std::shared_ptr<T>>& Stored() {
-        static engine::Static<std::shared_ptr<T>> instance;
-        return instance;
     }
 };
 
