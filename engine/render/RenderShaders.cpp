@@ -59,11 +59,16 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 )";
 
-const std::string kLitVertexSource = R"(
+// Each instance's model matrix, one column a slot from kAttribModel0 on.
+const std::string kInstanceModelSource = R"(
 layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
+mat4 InstanceModel() { return mat4(aModel0, aModel1, aModel2, aModel3); }
+)";
+
+const std::string kLitVertexSource = R"(
 layout(location = 8) in vec4 aTint;
 layout(location = 9) in vec4 aEmission;
 
@@ -80,7 +85,7 @@ out vec3 vEmission;
 out vec4 vShadowPos;
 
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat4 model = InstanceModel();
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(model) * aNormal);
     vWorld = world.xyz;
@@ -299,19 +304,15 @@ void main() {
 )";
 
 const std::string kDepthVertexSource = R"(
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
 void main() {
-    gl_Position = uViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+    gl_Position = uViewProj * (InstanceModel() * vec4(aPosition, 1.0));
 }
 )";
 
-const std::string kLitVertexFull = kMeshInputsSource + kLitVertexSource;
+const std::string kLitVertexFull = kMeshInputsSource + kInstanceModelSource + kLitVertexSource;
 const std::string kEffectVertexFull = kMeshInputsSource + kEffectVertexSource;
-const std::string kDepthVertexFull = kMeshInputsSource + kDepthVertexSource;
+const std::string kDepthVertexFull = kMeshInputsSource + kInstanceModelSource + kDepthVertexSource;
 const std::string kLitFragmentFull = kAtmosphere + kLitFragmentSource;
 const std::string kSkyFragmentFull = kAtmosphere + kSkyFragmentSource;
 const std::string kEffectFragmentFull = kAtmosphere + kEffectFragmentSource;
