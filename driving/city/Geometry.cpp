@@ -36,35 +36,6 @@ bool SegmentsCross(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, c
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
-namespace {
-// Separating axis test on the edge normals of both quads.
-bool Separated(const glm::vec2 a[4], const glm::vec2 b[4]) {
-    for (int i = 0; i < 4; ++i) {
-        glm::vec2 edge = a[(i + 1) % 4] - a[i];
-        glm::vec2 axis(-edge.y, edge.x);
-        float minA = 1e30f, maxA = -1e30f, minB = 1e30f, maxB = -1e30f;
-        for (int k = 0; k < 4; ++k) {
-            float pa = glm::dot(a[k], axis), pb = glm::dot(b[k], axis);
-            minA = std::min(minA, pa), maxA = std::max(maxA, pa);
-            minB = std::min(minB, pb), maxB = std::max(maxB, pb);
-        }
-        if (maxA <= minB || maxB <= minA) return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool QuadsOverlap(const glm::vec2 a[4], const glm::vec2 b[4]) {
-    return !Separated(a, b) && !Separated(b, a);
-}
-
-float PolygonArea(const Polygon& polygon) {
-    float area = 0;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
-        area += Cross(polygon[j], polygon[i]);
-    return std::abs(area) * 0.5f;
-}
-
 uint32_t Rng::Next() {
     // splitmix64
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);

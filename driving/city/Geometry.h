@@ -27,9 +27,6 @@ float DistanceToSegment(const glm::vec2& p, const glm::vec2& a, const glm::vec2&
 float DistanceToEdge(const Polygon& polygon, const glm::vec2& p);
 /// Whether two segments cross (touching ends do not count).
 bool SegmentsCross(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec2& d);
-/// Whether two convex quads (corners in order) overlap.
-bool QuadsOverlap(const glm::vec2 a[4], const glm::vec2 b[4]);
-float PolygonArea(const Polygon& polygon);
 
 /// Small, fast and the same on every machine, so a plan always bakes alike.
 class Rng {
