@@ -158,7 +158,7 @@ TEST_F(FirstSceneTest, TroubleWithTheServerKeepsTheDefaultsAndGoesOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        services::Settings().attemptTimeoutSeconds = 1.5;
+        services::Settings().attemptTimeoutSeconds = 3;  // a handshake fits even under load
         if (c.refused) services::Settings().configRoot = "https://127.0.0.1:1/";
         configStatus = c.status, stall = c.stalled;
         engine::LogCapture log;

@@ -103,8 +103,12 @@ TEST_F(CityTripsTest, TwentyTripsLeaveObjectsAndMemoryFlat) {
             EXPECT_EQ(city, cityObjects) << "trip " << trip;
         }
     }
+#ifndef __SANITIZE_ADDRESS__
+    // Under the address sanitizer freed memory waits in its quarantine, so the
+    // resident size grows without a leak; its leak checker looks at exit instead.
     EXPECT_LT(double(ResidentKilobytes() - memory) / 1024.0, 24.0)
         << "megabytes gained over seventeen trips";
+#endif
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
             res.set_content("not for anyone", "text/plain");
         });
         s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !stopping; ++i)
+            for (int i = 0; i < 1000 && !stopping; ++i)
                 std::this_thread::sleep_for(10ms);
             res.set_content("late", "text/plain");
         });
@@ -52,7 +52,9 @@ protected:
         });
         server->Start();
         Settings().caFile = server->credentials.pemFile.string();
-        Settings().attemptTimeoutSeconds = 0.5;
+        // Long enough for a handshake on a loaded machine under the sanitizers;
+        // the stalled answer outlasts it.
+        Settings().attemptTimeoutSeconds = 3;
         Settings().maxResponseBytes = 1000;
     }
     void TearDown() override {
