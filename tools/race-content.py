@@ -494,7 +494,8 @@ def challenges(build):
         children = [beacon("Jump")]
         if i >= len(ramps):
             slope = math.degrees(math.atan2(height, length))
-            children.append({"name": "Kicker", "position": [-fwd[0] * (length / 2 + 2), height / 2 - 0.6, -fwd[1] * (length / 2 + 2)],
+            # In the checkpoint's own frame: on its way in, rising to the lip.
+            children.append({"name": "Kicker", "position": [0, height / 2 - 0.6, -(length / 2 + 2)],
                              "rotation": [-slope, 0, 0], "components": [
                                  {"type": "MeshRenderer", "Mesh": "builtin/box", "Material": {"colour": "#C9A227"}},
                                  {"type": "BoxCollider", "Size": [6, 1, length + 1]}],

@@ -98,4 +98,25 @@ TEST_F(CheckPointTest, TheCityManagerOwnsEveryChallenge) {
         EXPECT_TRUE(checkPoint->GetObject().ActiveSelf()) << checkPoint->GetObject().name;
 }
 
+// A kicker of our own stands on a jump's way in, whichever way the jump
+// faces, and rises to the jump's line.
+TEST_F(CheckPointTest, EveryKickerLeadsUpToItsJump) {
+    engine::Object* city = engine::Resources::Instantiate("Race/CityChallenges");
+    ASSERT_TRUE(city);
+    int kickers = 0;
+    for (auto* jump : city->GetComponentsInChildren<CheckPoints::JumpCheckPoint>(true)) {
+        engine::Object* kicker = jump->GetObject().Find("Kicker");
+        if (!kicker) continue;
+        ++kickers;
+        const engine::Transform& at = jump->GetObject().transform;
+        const glm::vec3 d = kicker->transform.Position() - at.Position();
+        const glm::vec3 forward = at.Forward(), right = at.Right();
+        const std::string name = jump->GetObject().name;
+        EXPECT_LT(glm::dot(d, forward), -4.0f) << name;          // before the line
+        EXPECT_NEAR(glm::dot(d, right), 0.0f, 0.01f) << name;    // square on it
+        EXPECT_GT(kicker->transform.Forward().y, 0.1f) << name;  // rising towards it
+    }
+    EXPECT_EQ(kickers, 2);
+}
+
 }  // namespace
