@@ -7,8 +7,9 @@ interface, and prints a table for each kind:
             their resets, and how near they came to the parked car. To hold:
             every bot home, at most one reset for every ten bot runs.
     timed   every time race driven by the race AI in the player's car: the
-            limit, the time taken, and the result; and once parked on the
-            start, which must lose.
+            limit, the time taken, and the result; each must be won.
+    parked  every time race with the player's car parked on its start: each
+            must be lost.
     traps   every speed checkpoint taken at full throttle from a straight
             run-up: the speed through the gate and the result.
     jumps   every jump checkpoint taken at full throttle from a run-up: the
@@ -119,13 +120,20 @@ def phase(s):
 
 def start_race(game, ident):
     """Drives into the race start and takes the offer; the state once it runs,
-    or None when no offer came."""
+    or None when no offer came or the race did not start. A frame passes
+    before the offer is looked for: a car that stands in another race start
+    (as after a lost race) still sees that start's offer until its trigger
+    has let it go."""
     for _ in range(3):
         game.send(f"visit {ident}")
+        game.send("wait 0.25")
         s = game.wait_for(lambda s: "StartRace" in s["buttons"], 3, 0.25)
         if "StartRace" in s["buttons"]:
             game.send("tap StartRace")
-            return game.wait_for(lambda s: phase(s) == "running", 12)
+            s = game.wait_for(lambda s: phase(s) in ("countdown", "running"), 1, 0.25)
+            if phase(s) in ("countdown", "running"):
+                s = game.wait_for(lambda s: phase(s) == "running", 12)
+                return s if phase(s) == "running" else None
         game.send("wait 2")  # out of the trigger for a moment, then in again
     return None
 
@@ -181,16 +189,19 @@ def bots(args, binary):
     return home == runs and resets * 10 <= runs and all(r["parked"] for r in rows)
 
 
-def timed(args, binary):
+def time_races(args, binary, parked):
+    """Every time race, driven by the race AI in the player's car or with the
+    car parked on the start: the limit, the time taken and the result. Driven,
+    every race must be won; parked, every one lost."""
     game = Game(binary, args.seeds[0], make_profile(binary, args.car))
+    want = "lost" if parked else "won"
     ok = True
     try:
         game.send("wait 2")
         s = game.state()
-        print(f"car {s['car']['id']}")
+        print(f"car {s['car']['id']}, {'parked on the start' if parked else 'race AI'}")
         print("  id limit(s) taken(s) result")
-        races = of_kind(s, "timeRace")
-        for race in races:
+        for race in of_kind(s, "timeRace"):
             if args.only and race["id"] not in args.only:
                 continue
             s = start_race(game, race["id"])
@@ -199,15 +210,24 @@ def timed(args, binary):
                 ok = False
                 continue
             go, limit = s["time"], s["race"].get("timeLeft", 0)
-            game.send("autopilot on")
-            s = game.wait_for(lambda s: phase(s) in ("won", "lost"), 400, 1)
+            game.send("button HandBrake down" if parked else "autopilot on")
+            s = game.wait_for(lambda s: phase(s) in ("won", "lost"), limit + 60, 1)
             taken = s["time"] - go
-            game.send("autopilot off")
-            result = phase(s)
+            game.send("button HandBrake up" if parked else "autopilot off")
+            result = phase(s) if phase(s) in ("won", "lost") else "unfinished"
             print(f"{race['id']:4} {limit:8.0f} {taken:8.1f} {result}", flush=True)
-            ok = ok and result == "won"
+            ok = ok and result == want
+            if result == "unfinished":
+                game.send("tap Pause")
+                game.send("tap Leave")
+                continue
+            # A win offers the doubled reward, a loss the retry question.
             button = "TakeReward" if result == "won" else "No"
-            game.wait_for(lambda s: button in s["buttons"], 5)
+            s = game.wait_for(lambda s: button in s["buttons"], 5)
+            if button not in s["buttons"]:
+                print(f"     no {button} button: {s['buttons']}", flush=True)
+                ok = False
+                continue
             game.send("tap " + button)
             game.send("wait 0.5")
     finally:
@@ -215,54 +235,85 @@ def timed(args, binary):
     return ok
 
 
-def parked(args, binary):
-    game = Game(binary, args.seeds[0], make_profile(binary, args.car))
-    try:
-        game.send("wait 2")
-        s = game.state()
-        results = []
-        for race in of_kind(s, "timeRace"):
-            s = start_race(game, race["id"])
-            if not s:
-                results.append("no offer")
-                continue
-            game.send("button HandBrake down")
-            s = game.wait_for(lambda s: phase(s) in ("won", "lost"), 300, 2)
-            results.append(phase(s))
-            game.send("button HandBrake up")
-            game.wait_for(lambda s: "No" in s["buttons"], 5)
-            game.send("tap No")
-            game.send("wait 0.5")
-        print("parked player in the time races:", results)
-        return all(r == "lost" for r in results)
-    finally:
-        game.close()
+def road_line(build, where, yaw):
+    """The lane of the city's road that passes `where` heading `yaw`, where its
+    traffic drives, as points every two metres."""
+    roads = json.load(open(os.path.join(build, "baked", "City", "Roads.json")))
+    roads = roads["object"]["children"][0]["children"]
+    fwd = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
+    best = None
+    for road in roads:
+        pts = [c["position"] for c in road["children"]]
+        for i in range(len(pts) - 1):
+            a, b = pts[i], pts[i + 1]
+            d = (b[0] - a[0], b[2] - a[2])
+            n = math.hypot(*d) or 1.0
+            t = max(0.0, min(1.0, ((where[0] - a[0]) * d[0] + (where[2] - a[2]) * d[1]) / n / n))
+            gap = math.dist((a[0] + d[0] * t, a[2] + d[1] * t), (where[0], where[2]))
+            if best is None or gap < best[0]:
+                best = (gap, pts if d[0] * fwd[0] + d[1] * fwd[1] > 0 else pts[::-1],
+                        road["components"][0]["width"])
+    line = []
+    _, pts, aside = best
+    for a, b in zip(pts, pts[1:]):
+        n = max(1, int(math.dist(a, b) / 2))
+        for k in range(n):
+            line.append([a[j] + (b[j] - a[j]) * k / n for j in range(3)])
+    line.append(pts[-1])
+    out = []
+    for i, p in enumerate(line):
+        q = line[min(i + 1, len(line) - 1)] if i + 1 < len(line) else p
+        r = line[max(i - 1, 0)]
+        d = (q[0] - r[0], q[2] - r[2])
+        n = math.hypot(*d) or 1.0
+        out.append([p[0] + d[1] / n * aside, p[1], p[2] - d[0] / n * aside])
+    return out
 
 
-def run_at(game, ident, back, kind):
+def run_at(game, build, ident, back, kind):
     """Full throttle from `back` metres before the checkpoint; the best speed
-    within 15 m of it, and whether it completed."""
+    within 15 m of it, and whether it completed. A speed trap is run up to
+    along its road's lane, the car steered round the road's bends; a jump
+    straight at its kicker."""
     gate = by_id(game.state(), ident)
-    yaw = math.radians(gate["yaw"])
-    fwd, right = (math.sin(yaw), math.cos(yaw)), (math.cos(yaw), -math.sin(yaw))
-    aside = 3.5 if kind == "speed" else 0.0  # in the lane, not on a median
-    x = gate["position"][0] - fwd[0] * back + right[0] * aside
-    z = gate["position"][2] - fwd[1] * back + right[1] * aside
-    game.send(f"place {x} {gate['position'][1] + 0.8} {z} {gate['yaw']} 0")
+    where = gate["position"]
+    if kind == "speed":
+        line = road_line(build, where, gate["yaw"])
+        at = min(range(len(line)), key=lambda i: flat(line[i], where))
+        first = max(0, at - int(back / 2))
+        line = line[first:]
+        start, ahead = line[0], line[min(3, len(line) - 1)]
+        yaw = math.degrees(math.atan2(ahead[0] - start[0], ahead[2] - start[2]))
+    else:
+        yaw = gate["yaw"]
+        fwd = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
+        start = [where[0] - fwd[0] * back, where[1], where[2] - fwd[1] * back]
+        line = None
+    game.send(f"place {start[0]} {where[1] + 0.8} {start[2]} {yaw} 0")
     game.send("wait 1")
     game.send("axis Vertical 1")
     best, passed = 0.0, False
-    where = by_id(game.state(), ident)["position"]
-    for _ in range(int(back / 3 + 80)):  # a quarter second each
-        game.send("wait 0.25")
+    for _ in range(int(back / 1.5 + 300)):  # a tenth of a second each
+        game.send("wait 0.1")
         s = game.state()
-        if flat(s["car"]["position"], where) < 15:
-            best = max(best, s["car"]["kmh"])
+        car = s["car"]
+        if line:
+            # Steer for a point on the lane ahead, further at speed.
+            near = min(range(len(line)), key=lambda i: flat(line[i], car["position"]))
+            aim = line[min(len(line) - 1, near + 5 + int(car["kmh"] / 12))]
+            want = math.degrees(math.atan2(aim[0] - car["position"][0], aim[2] - car["position"][2]))
+            error = (want - car["yaw"] + 180) % 360 - 180
+            game.send(f"axis Horizontal {max(-1.0, min(1.0, error / 25)):.2f}")
+        if flat(car["position"], where) < 15:
+            best = max(best, car["kmh"])
         if kind == "jump" and "TakeReward" in s["buttons"]:
             game.send("tap TakeReward")
         if not by_id(s, ident)["active"]:
             passed = True
             break
+        if line and flat(car["position"], line[-1]) < 10:
+            break  # the end of the road, the gate behind
+    game.send("axis Horizontal 0")
     game.send("axis Vertical 0")
     game.send("button HandBrake down")
     game.send("wait 2")
@@ -281,7 +332,7 @@ def gates(args, binary, kind):
         for gate in of_kind(s, kind):
             if args.only and gate["id"] not in args.only:
                 continue
-            best, passed = run_at(game, gate["id"], args.runup, kind)
+            best, passed = run_at(game, args.build, gate["id"], args.runup, kind)
             print(f"{gate['id']:4} {best:12.0f}  {'passed' if passed else 'missed'}", flush=True)
             ok = ok and passed
     finally:
@@ -305,10 +356,8 @@ def main():
     binary = args.binary or os.path.join(args.build, "skarvel")
     if args.kind == "bots":
         ok = bots(args, binary)
-    elif args.kind == "timed":
-        ok = timed(args, binary)
-    elif args.kind == "parked":
-        ok = parked(args, binary)
+    elif args.kind in ("timed", "parked"):
+        ok = time_races(args, binary, args.kind == "parked")
     else:
         ok = gates(args, binary, "speed" if args.kind == "traps" else "jump")
     print("holds" if ok else "DOES NOT HOLD")
