@@ -120,11 +120,13 @@ def phase(s):
 
 def start_race(game, ident):
     """Drives into the race start and takes the offer; the state once it runs,
-    or None when no offer came or the race did not start. A frame passes
-    before the offer is looked for: a car that stands in another race start
-    (as after a lost race) still sees that start's offer until its trigger
-    has let it go."""
+    or None when no offer came or the race did not start. The car is put
+    before the start first, so that it drives in: one that stands in another
+    race start (as after a lost race) is let go by that trigger, and its
+    offer hidden, before the new one is offered."""
     for _ in range(3):
+        game.send(f"visit {ident} 40")  # before it first: a start is offered on the way in
+        game.send("wait 0.5")
         game.send(f"visit {ident}")
         game.send("wait 0.25")
         s = game.wait_for(lambda s: "StartRace" in s["buttons"], 3, 0.25)
@@ -224,6 +226,9 @@ def time_races(args, binary, parked):
             # A win offers the doubled reward, a loss the retry question.
             button = "TakeReward" if result == "won" else "No"
             s = game.wait_for(lambda s: button in s["buttons"], 5)
+            if button not in s["buttons"] and "Close" in s["buttons"]:
+                game.send("tap Close")  # a window on top, as the rate-us question
+                s = game.wait_for(lambda s: button in s["buttons"], 5)
             if button not in s["buttons"]:
                 print(f"     no {button} button: {s['buttons']}", flush=True)
                 ok = False
