@@ -257,7 +257,7 @@ def double_reward():
 def reward():
     p = "Panels/Reward/"
     return {"name": "Reward", "active": False, "components": [
-        rect((0.5, 1), pivot=(0.5, 1), pos=(0, -170), size=(420, 100)), image("#0B1118D8", "UI/Sprites/Pill"),
+        rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(420, 100)), image("#0B1118D8", "UI/Sprites/Pill"),
         {"type": "CheckPoints.GUI.Reward", "_showDuration": 2.5,
          "_softContainer": ref(p + "Soft"), "_hardContainer": ref(p + "Hard"),
          "_softReward": ref(p + "Soft/Amount"), "_hardReward": ref(p + "Hard/Amount")}],
