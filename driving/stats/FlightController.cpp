@@ -65,8 +65,10 @@ void FlightController::OnLanding(float distance) {
         auto checkPoint = _checkPoint;
         SetCheckPoint(nullptr);
         if (checkPoint) checkPoint->OnLanding(distance);
-    } else if (distance >= SHOW_PROGRESS_THRESHOLD) {
-        // A short hop is not a jump: only from the threshold on is anything paid.
+    } else if (!_onGround && distance >= SHOW_PROGRESS_THRESHOLD) {
+        // Only a jump under way is paid, and a short hop is not a jump. A car
+        // that tips onto its roof while driving has not jumped, and a jump
+        // that lands on its wheels and then rolls over was paid on landing.
         lastReward_ = int(distance * kRewardPerMetre);
         BankAccount::AddValue(CurrencyType::Soft, lastReward_);
         if (auto* reward = panels ? panels->Reward() : nullptr)

@@ -50,6 +50,19 @@ TEST_F(RewardsTest, JumpsPayHalfTheirLengthFromTwentyMetresOnWheelsOrRoof) {
     EXPECT_EQ(Paid(), 15 + 19 + 19);
 }
 
+// Landings heard with no jump under way pay nothing: a car that tips onto its
+// roof while driving, or a jump that lands on its wheels and then rolls over.
+TEST_F(RewardsTest, OnlyAJumpUnderWayIsPaid) {
+    FlightController flight(*car);
+    car->Events().OnRoofLanding(250);  // a roll on the ground, far from any take-off
+    EXPECT_EQ(Paid(), 0);
+    car->Events().OnJump();
+    car->Events().OnLanding(30);
+    car->Events().OnRoofLanding(30);  // the same jump, rolled over after landing
+    EXPECT_EQ(Paid(), 15);
+    flight.Teardown();
+}
+
 TEST_F(RewardsTest, AResetInTheAirPaysForTheDistanceSoFar) {
     FlightController flight(*car);
     car->Events().OnJump();
