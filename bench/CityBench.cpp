@@ -1,7 +1,8 @@
 // The city in the real program: one physics step with the traffic and the
 // player's car beside Bullet's own ray-cast vehicles (105 among 3,600 boxes),
 // and a downtown frame at 1280x720, at default and lowest quality, beside a
-// bare shadowed field of 100,000 triangles drawn by the same renderer. Then
+// bare shadowed field of 100,000 triangles drawn by the same renderer (and at
+// the highest level, where a desktop starts, for the record). Then
 // the loading time, the peak memory, and twenty trips into the city and out.
 
 #include <benchmark/benchmark.h>
@@ -34,7 +35,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFrames = 30;
 
 struct Measured {
-    double physicsMs = 0, bulletMs = 0, cityMs = 0, cityLowMs = 0, bareMs = 0, loadSeconds = 0;
+    double physicsMs = 0, bulletMs = 0, cityMs = 0, cityLowMs = 0, cityTopMs = 0, bareMs = 0,
+           loadSeconds = 0;
 };
 Measured measured;
 
@@ -130,16 +132,18 @@ void BulletRaycastVehicles(benchmark::State& state) {
 }
 BENCHMARK(BulletRaycastVehicles)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// At the default level, the lowest, and the highest, where a desktop starts.
 void DowntownFrame(benchmark::State& state) {
-    const bool low = state.range(0) == 1;
+    const auto level = engine::QualityLevel(state.range(0));
     if (engine::SceneManager::ActiveSceneName() != "City") LoadCity();
     auto* render = engine::RenderSystem::Get();
-    render->SetQuality(
-        engine::QualityFor(low ? engine::QualityLevel::Low : engine::QualityLevel::Medium));
+    render->SetQuality(engine::QualityFor(level));
     View({6, 3.2f, 150}, 8, 4);  // Grand Avenue, looking up town towards the spire
     for (auto _ : state) {
         engine::FrameStats stats = Measure(true, kFrames);
-        (low ? measured.cityLowMs : measured.cityMs) = stats.drawMs;
+        (level == engine::QualityLevel::Low        ? measured.cityLowMs
+         : level == engine::QualityLevel::VeryHigh ? measured.cityTopMs
+                                                   : measured.cityMs) = stats.drawMs;
         state.SetIterationTime(stats.drawMs / 1000.0);
         state.counters["triangles"] = double(stats.triangles);
         state.counters["drawCalls"] = double(stats.drawCalls);
@@ -147,8 +151,9 @@ void DowntownFrame(benchmark::State& state) {
     render->SetQuality(engine::QualityFor(engine::QualityLevel::Medium));
 }
 BENCHMARK(DowntownFrame)
-    ->Arg(0)
-    ->Arg(1)
+    ->Arg(int(engine::QualityLevel::Medium))
+    ->Arg(int(engine::QualityLevel::Low))
+    ->Arg(int(engine::QualityLevel::VeryHigh))
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
@@ -223,6 +228,8 @@ int main(int argc, char** argv) {
         "%.2fx (at most 1x)\n",
         measured.cityMs, measured.bareMs, measured.cityMs / std::max(1e-6, measured.bareMs),
         measured.cityLowMs / std::max(1e-6, measured.bareMs));
+    std::printf("downtown frame at the highest quality, a desktop's first: %.1f ms, %.2fx\n",
+                measured.cityTopMs, measured.cityTopMs / std::max(1e-6, measured.bareMs));
     std::printf("loading the city: %.2f s (aim: under 2 s)\n", measured.loadSeconds);
     std::fflush(stdout);
     Trips();
