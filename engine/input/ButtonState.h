@@ -22,6 +22,8 @@ public:
     bool Up() const { return up_; }
     /// Pressed and released again since the last Advance().
     bool Tapped() const { return nextDown_ && nextUp_ && !held_; }
+    /// Went down since the last Advance(), so no frame has seen it held yet.
+    bool PressedUnseen() const { return nextDown_ && held_; }
 
 private:
     bool held_ = false;

@@ -67,10 +67,19 @@ void Input::Handle(const InputEvent& e) {
             mouse_ = {e.x, e.y};
             break;
         case Type::MouseDown:
-        case Type::MouseUp:
+        case Type::MouseUp: {
             mouse_ = {e.x, e.y};
-            mouseButtons_[e.mouseButton].Set(e.type == Type::MouseDown);
+            ButtonState& button = mouseButtons_[e.mouseButton];
+            // A quick click on a slow frame goes down and up between two
+            // frames. Like a finger, it is seen held for one frame, so that
+            // the interface, which reads the held state, sees the press.
+            if (e.type == Type::MouseUp && button.PressedUnseen()) {
+                mouseUpsNext_.push_back(e.mouseButton);
+            } else {
+                button.Set(e.type == Type::MouseDown);
+            }
             break;
+        }
         case Type::MouseWheel:
             pendingWheel_ += e.wheel;
             break;
@@ -125,6 +134,7 @@ void Input::ReleaseAll() {
         state.Set(false);
     for (auto& [button, state] : mouseButtons_)
         state.Set(false);
+    mouseUpsNext_.clear(), mouseUpsNow_.clear();
     for (auto& [id, pad] : pads_) {
         for (ButtonState& button : pad.buttons)
             button.Set(false);
@@ -151,6 +161,10 @@ void Input::Update(float dt) {
         UpdateNamed(named, dt);
     for (auto& [key, state] : keys_)
         state.Advance();
+    for (int button : mouseUpsNow_)
+        mouseButtons_[button].Set(false);
+    mouseUpsNow_ = std::move(mouseUpsNext_);
+    mouseUpsNext_.clear();
     for (auto& [button, state] : mouseButtons_)
         state.Advance();
     for (auto& [id, pad] : pads_) {

@@ -113,8 +113,9 @@ private:
     std::map<std::string, ButtonState, std::less<>> virtualButtons_;
     std::map<std::string, float, std::less<>> virtualAxes_;
     std::vector<Touch> touches_;
-    std::vector<InputEvent> fingerEvents_;  // applied by the next Update()
-    std::vector<int64_t> deferredUps_;      // fingers lifted in the frame they touched
+    std::vector<InputEvent> fingerEvents_;         // applied by the next Update()
+    std::vector<int64_t> deferredUps_;             // fingers lifted in the frame they touched
+    std::vector<int> mouseUpsNext_, mouseUpsNow_;  // clicks released before a frame saw them
 
     glm::vec2 mouse_{0}, mouseDelta_{0}, pendingMouseDelta_{0};
     float wheel_ = 0, pendingWheel_ = 0;

@@ -63,7 +63,9 @@ void PlaceholderAdView::Awake() {
     place->SetSize({360, 120});
     close->AddComponent<ui::Image>()->color = kAccent;
     close_ = close->AddComponent<ui::Button>();
-    Label(*close, "Label", 48, ui::TextAnchor::MiddleCenter)->SetText("Close");
+    ui::Text* closeText = Label(*close, "Label", 48, ui::TextAnchor::MiddleCenter);
+    closeText->GetObject().GetComponent<ui::RectTransform>()->Stretch();
+    closeText->SetText("Close");
     close_->onClick.Subscribe(*this, [] { engine::PlaceholderAds::Shared().Close(); });
     card_ = card;
 

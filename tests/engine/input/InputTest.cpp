@@ -294,6 +294,31 @@ TEST(InputTest, MouseButtonsPositionAndWheel) {
 
 }  // namespace
 
+TEST(InputTest, AClickInsideOneFrameIsSeenHeldForAFrame) {
+    Input input({engine::BindingTable::Parse(R"({"inputs": []})")});
+    InputEvent press = Plain(Type::MouseDown), release = Plain(Type::MouseUp);
+    press.mouseButton = release.mouseButton = 1;
+    // A slow frame: the button goes down and up before the next one.
+    input.Handle(press);
+    input.Handle(release);
+    input.Update(kFrame);
+    EXPECT_TRUE(input.GetMouseButton(1));
+    EXPECT_TRUE(input.GetMouseButtonDown(1));
+    EXPECT_FALSE(input.GetMouseButtonUp(1));
+    input.Update(kFrame);
+    EXPECT_FALSE(input.GetMouseButton(1));
+    EXPECT_TRUE(input.GetMouseButtonUp(1));
+    input.Update(kFrame);
+    EXPECT_FALSE(input.GetMouseButtonUp(1));
+    // A press that a frame has seen lets go at once.
+    input.Handle(press);
+    input.Update(kFrame);
+    input.Handle(release);
+    input.Update(kFrame);
+    EXPECT_FALSE(input.GetMouseButton(1));
+    EXPECT_TRUE(input.GetMouseButtonUp(1));
+}
+
 TEST(InputTest, PadChordTakesItsButtonFromThePlainInput) {
     Input input;
     input.Handle(Pad(3, true));
