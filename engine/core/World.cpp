@@ -7,6 +7,10 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+
+// The most runs of one repeating call in a frame, as many as physics steps.
+constexpr int kMaxTimedCallRuns = 8;
+
 namespace {
 World* gCurrent = nullptr;
 const bool kRegistered = (OnResetStatics([] { gCurrent = nullptr; }), true);
@@ -256,14 +260,23 @@ void World::RunTimedCalls() {
         if (!c || c->destroyPending_ || !c->awoken_) continue;
         ++c->runningCalls_;
         for (size_t k = 0; k < c->timedCalls_.size(); ++k) {
-            auto& call = c->timedCalls_[k];
-            if (call.cancelled || Time::time < call.due) continue;
-            auto run = call.call;
-            if (call.interval > 0)
-                call.due += call.interval;
-            else
-                call.cancelled = true;
-            Guarded(c, "Invoke", [&] { run(); });
+            // A repeating call runs as many times as its interval fits into
+            // the frame, so a short step (a traffic car's drive step) keeps
+            // its rate when frames are slow; past the cap the backlog is let go.
+            for (int runs = 0;; ++runs) {
+                auto& call = c->timedCalls_[k];  // a run may add calls and move the list
+                if (call.cancelled || Time::time < call.due) break;
+                if (runs == kMaxTimedCallRuns) {
+                    call.due = Time::time + call.interval;
+                    break;
+                }
+                auto run = call.call;
+                if (call.interval > 0)
+                    call.due += call.interval;
+                else
+                    call.cancelled = true;
+                Guarded(c, "Invoke", [&] { run(); });
+            }
         }
         --c->runningCalls_;
         if (c->runningCalls_ == 0)

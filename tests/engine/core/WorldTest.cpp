@@ -124,6 +124,23 @@ TEST_F(WorldTest, TimedCallsRepeatInGameTimeAndCancel) {
     EXPECT_EQ(fired, 4) << "a due call runs even when time stands still";
 }
 
+TEST_F(WorldTest, ARepeatingCallKeepsItsRateOnSlowFrames) {
+    engine::Object* o = world.CreateObject("t");
+    auto* c = o->AddComponent<Recorder>();
+    int fired = 0;
+    c->InvokeRepeating("step", 0.0f, 0.02f, [&] { ++fired; });
+    // Frames of 0.1 s: five steps fit into each.
+    for (int i = 0; i < 10; ++i)
+        Frame::Run(world, 0.1f);
+    EXPECT_NEAR(fired, 50, 1);
+    // A frame far behind runs a few and lets the rest go, not a flood.
+    fired = 0;
+    Frame::Run(world, 10.0f);
+    EXPECT_EQ(fired, 8);
+    Frame::Run(world, 0.021f);
+    EXPECT_EQ(fired, 9);
+}
+
 TEST_F(WorldTest, DestroyInsideEventHandlerEndsOwnedSubscription) {
     engine::Event<int> event;
     engine::Object* o = world.CreateObject("listener");
