@@ -172,10 +172,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
-    bench::CarStage::SetUpGame();
     bool ok = true;
     for (int i = 2; i < argc || i == 2; ++i) {
         const std::string what = i < argc ? argv[i] : "sheet";
+        // Each picture has a stage and a drawing context of its own, so the
+        // meshes and textures loaded for the one before are let go with it.
+        bench::CarStage::SetUpGame();
         if (what == "sheet")
             ok = ContactSheet(out) && ok;
         else if (what == "drift")

@@ -1,5 +1,6 @@
 #include "bench/CarStage.h"
 
+#include "driving/Register.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -37,6 +38,7 @@ CarStage::CarStage(int width, int height) {
     engine::RegisterEngineTypes();
     engine::AddEngineSystems(*runtime_);
     Tovr::RegisterVehicleTypes();
+    RegisterDrivingTypes();  // the car templates carry the city's brake-flare fading
     scratch_ = std::filesystem::temp_directory_path() / "skarvel-car-stage.png";
 
     engine::World& world = runtime_->GetWorld();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/RoadTest.h"
+#include "driving/Register.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
@@ -25,6 +26,7 @@ void SetUpGame() {
     engine::ResetStatics();
     engine::RegisterEngineTypes();
     Tovr::RegisterVehicleTypes();
+    RegisterDrivingTypes();  // the car templates carry the city's brake-flare fading
     engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BAKED_DIR});
     engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(":memory:"));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "driving/Register.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         VehicleDataTest::SetUp();
         engine::RegisterEngineTypes();
+        RegisterDrivingTypes();  // the car template carries the city's brake-flare fading
         engine::Resources::SetRoots({dir, SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
         Write("Cars/CarStorageNew.json", Catalogue({3}));
         using Quality = OptionSettings::Quality::QualityEffectsController;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "driving/Register.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
@@ -29,6 +30,7 @@ protected:
         engine::ResetStatics();
         engine::RegisterEngineTypes();
         Tovr::RegisterVehicleTypes();
+        RegisterDrivingTypes();  // the car templates carry the city's brake-flare fading
         engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
         engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(":memory:"));
         SetQuality(Quality::QualityLevel::High);

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-
-#include "engine/core/Object.h"
 #include "engine/scene/render/MeshRenderer.h"
 
 namespace Tovr {

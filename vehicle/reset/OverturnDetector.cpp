@@ -15,7 +15,7 @@ constexpr float kRoofRayMetres = 2.0f;
 }
 
 OverturnDetector::OverturnDetector(Tovr::VehicleController& vehicle)
-    : _vehicleController(&vehicle) {
+    : _vehicleController(&vehicle), _jumpPos(vehicle.GetTransform().Position()) {
     auto& events = vehicle.Events();
     _jump = events.onJump.Subscribe(
         [this] { _jumpPos = _vehicleController->GetTransform().Position(); });

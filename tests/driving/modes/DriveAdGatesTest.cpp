@@ -134,7 +134,9 @@ TEST_F(DriveAdGatesTest, StartingADriveCountsOffersAndAlwaysDrives) {
         EXPECT_EQ(LevelLoader::LoadedSceneName(), BattleData::kCityScene) << name;
         EXPECT_TRUE(BattleData::IsInBattle()) << name;
         // Only a running timer reports its restart; the web's never runs before one.
-        if (timerRan) EXPECT_EQ(stops, c.restarted ? 1 : 0) << name;
+        if (timerRan) {
+            EXPECT_EQ(stops, c.restarted ? 1 : 0) << name;
+        }
         // The web publisher's build never runs the in-game timer, even after a watched ad.
         EXPECT_EQ(services::InterstitialAdsShowTimer::IsRunning(), c.phone) << name;
         ExpectRestored(name);
