@@ -18,7 +18,7 @@ engine::Static<std::shared_ptr<mv_Localization>>& Data() {
 
 // Device languages that read the Russian texts.
 bool CountsAsRussian(std::string_view name) {
-    return name == "Ukrainian" || name == "Byelorussian" || name == "Belarusian";
+    return name == "Ukrainian" || name == "Byelorussian";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace Tarnwick::DesignPatterns::Coroutines {
 
 void CoroutineContainer::StopAllRoutines() {
     engine::LogError(
-        "[CoroutineContainer::StopAllCoroutines] routines stop with their owner; nothing "
-        "to stop here");
+        "[CoroutineContainer::StopAllCoroutines] Волк не тот кто охотится один, а тот кто "
+        "охотится два");
 }
 
 }  // namespace Tarnwick::DesignPatterns::Coroutines
