@@ -74,8 +74,10 @@ void PauseWindow::Awake() {
         events.onFinish.Subscribe(*this, [this](Race::RaceController&) { ShowRaceButtons(false); });
     leave_ =
         events.onLeave.Subscribe(*this, [this](Race::RaceController&) { ShowRaceButtons(false); });
-    // The back key with no window up pauses the drive.
-    back_ = WindowManager::onBackWithoutWindow().Subscribe(*this, [] { Show(); });
+    // The back key with no window up pauses a running drive.
+    back_ = WindowManager::onBackWithoutWindow().Subscribe(*this, [] {
+        if (BattleData::IsInBattle()) Show();
+    });
     const auto& rewards = services::AdSettings().Rewards;
     if (auto it = rewards.find(services::AdvertisingCallPlace::PauseMenu); it != rewards.end()) {
         if (_softRewarded) _softRewarded->SetText("+ " + std::to_string(it->second.first));
