@@ -3,31 +3,33 @@
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
-#include "engine/platform/Window.h"
-#include "engine/scene/Runtime.h"
 #include "framework/utilities/DefineHelper.h"
+#include "framework/utilities/Device.h"
 
 namespace Tovr {
 namespace {
-engine::Window* TheWindow() {
-    return engine::Runtime::Exists() ? engine::Runtime::Get().GetWindow() : nullptr;
-}
+constexpr int kPhoneFramesPerSecond = 30;
+constexpr int kDesktopFramesPerSecond = 60;
 }  // namespace
 
+// The cap is the device's, the one the frame-rate setting also sets, so the
+// label shows it with or without a window.
 void TargetFrameSwitch::Start() {
-    if (auto* window = TheWindow()) window->SetTargetFrameRate(DefineHelper::IsMobile() ? 30 : 60);
+    Device::SetTargetFrameRate(DefineHelper::IsMobile() ? kPhoneFramesPerSecond
+                                                        : kDesktopFramesPerSecond);
     Show();
 }
 
 void TargetFrameSwitch::OnClick() {
-    if (auto* window = TheWindow())
-        window->SetTargetFrameRate(window->TargetFrameRate() == 60 ? 30 : 60);
+    Device::SetTargetFrameRate(Device::TargetFrameRate() == kDesktopFramesPerSecond
+                                   ? kPhoneFramesPerSecond
+                                   : kDesktopFramesPerSecond);
     Show();
 }
 
 void TargetFrameSwitch::Show() {
-    const int rate = TheWindow() ? TheWindow()->TargetFrameRate() : 0;
-    if (CurrentFpsText) CurrentFpsText->SetText(fmt::format("Max FPS: {}", rate));
+    if (CurrentFpsText)
+        CurrentFpsText->SetText(fmt::format("Max FPS: {}", Device::TargetFrameRate()));
 }
 
 }  // namespace Tovr
