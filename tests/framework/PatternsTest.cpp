@@ -3,11 +3,15 @@
 #include "Fixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Http.h"
 #include "framework/patterns/CsvParser.h"
+#include "framework/patterns/GoogleSheetsHelper.h"
 #include "framework/patterns/ReactiveParameter.h"
 #include "framework/patterns/Singleton.h"
 #include "framework/patterns/SingletonAsset.h"
 #include "framework/patterns/SingletonComponent.h"
+#include "framework/routines/CoroutineContainer.h"
+#include "framework/utilities/WebClient.h"
 
 namespace {
 
@@ -155,6 +159,31 @@ TEST_F(PatternsTest, CsvQuotedFieldsCommasLineBreaksAndEmptyQuotes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CsvParser::Parse(c.text), c.rows) << c.text;
+}
+
+// A sheet with no table or no sheet id is refused before anything is sent;
+// opening one goes to the browser with both ids in the address.
+TEST_F(PatternsTest, SheetHelperChecksItsIdsBeforeSendingOrOpening) {
+    using Tarnwick::DesignPatterns::GoogleSheetsHelper;
+    std::vector<std::string> calls, opened;
+    WebClient::SetOpener([&opened](std::string_view url) { opened.emplace_back(url); });
+    auto note = [&calls](std::string what) { return [&calls, what] { calls.push_back(what); }; };
+    auto noteText = [&calls](std::string what) {
+        return [&calls, what](const std::string&) { calls.push_back(what); };
+    };
+    CoroutineContainer::Start(GoogleSheetsHelper::DownloadSheet(
+        "", "7", noteText("success"), noteText("error"), note("table"), note("sheet")));
+    CoroutineContainer::Start(GoogleSheetsHelper::DownloadSheet(
+        "abc", "", noteText("success"), noteText("error"), note("table"), note("sheet")));
+    GoogleSheetsHelper::OpenSheet("", "", note("table"), note("sheet"));
+    GoogleSheetsHelper::OpenSheet("abc", "7", note("table"), note("sheet"));
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"table", "sheet", "table"}));
+    EXPECT_EQ(WebClient::Shared().Pending(), 0u);
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(GoogleSheetsHelper::Host) +
+                                               "spreadsheets/d/abc/edit#gid=7"});
+    EXPECT_EQ(GoogleSheetsHelper::ExportAddress("abc", "7"),
+              std::string(GoogleSheetsHelper::Host) + "spreadsheets/d/abc/export?format=csv&gid=7");
 }
 
 }  // namespace
