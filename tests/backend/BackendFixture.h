@@ -1,7 +1,8 @@
 #pragma once
 // A backend on loopback for the client's tests: it records every request and
-// answers each path with a body set by the test ("{}" by default). The
-// fixture starts each test from fresh client settings pointing at it.
+// answers each path with a body set by the test (a POST gets "{}" by default,
+// a GET of a path without an answer 404). The fixture starts each test from
+// fresh client settings pointing at it.
 
 #include "backend/core/Settings.h"
 #include "backend/pipeline/ResponseHandle.h"
@@ -71,6 +72,14 @@ public:
             }
             res.status = answer->second.first;
             res.set_content(answer->second.second, "application/json");
+        });
+        server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            received_.push_back({req.path, req.body, req.get_header_value("Accept-Encoding")});
+            auto answer = answers_.find(req.path);
+            res.status = answer == answers_.end() ? 404 : answer->second.first;
+            if (answer != answers_.end())
+                res.set_content(answer->second.second, "application/json");
         });
         server_.set_tcp_nodelay(true);
         port_ = server_.bind_to_any_port("127.0.0.1");
