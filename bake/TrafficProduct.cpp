@@ -52,6 +52,17 @@ json Lamp(const std::string& name, const std::vector<std::array<float, 3>>& spot
     return {{"name", name}, {"active", false}, {"children", children}};
 }
 
+// A traffic car's stop brake locks its wheels; a locked tyre keeps most of
+// its grip, as with anti-lock brakes, so a car at its 30 km/h stops within the
+// reach of its rays (about 3.5 m) instead of sliding on past the stop line.
+json TyreGrip() {
+    return {{"extremumSlip", 0.4},
+            {"extremumValue", 1.0},
+            {"asymptoteSlip", 0.8},
+            {"asymptoteValue", 0.9},
+            {"stiffness", 1.0}};
+}
+
 json Car(const city::TrafficModel& m) {
     const std::string base = "Traffic/Models/" + m.name;
     const float r = m.wheelRadius;
@@ -81,6 +92,7 @@ json Car(const city::TrafficModel& m) {
                                                          {"Radius", r},
                                                          {"Mass", 20 + m.mass / 200},
                                                          {"SuspensionDistance", 0.22},
+                                                         {"ForwardFriction", TyreGrip()},
                                                          {"SuspensionSpring",
                                                           {{"spring", m.mass * 28.0f},
                                                            {"damper", m.mass * 3.2f},

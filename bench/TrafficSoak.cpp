@@ -68,6 +68,12 @@ struct Watch {
     bool offLane = false, offRoad = false, over = false;
     int ranLine = -1;  // the last stop line it was counted running
     bool atRed = false;
+    int inLine = -1;       // the stop line whose box it is in now, or -1
+    float inSince = 0;     // when it came into that box
+    bool inOnRed = false;  // whether that line was red then
+    float joined = 0;      // when it joined the traffic
+    std::vector<std::string> trace;
+    bool reported = false;
 };
 
 struct Result {
@@ -137,6 +143,60 @@ bool AtRed(const TrafficCar& car) {
         c = ahead->GetComponentInParent<TrafficCar>();
     }
     return false;
+}
+
+// What holds a standing car: the chain of cars ahead or holding the entry it waits for.
+void Describe(const TrafficCar& first, float at, const char* what) {
+    const TrafficCar* c = &first;
+    std::printf("  %s at %.0f s:\n", what, at);
+    for (int depth = 0; c && depth < 6; ++depth) {
+        glm::vec3 p = c->GetTransform().Position();
+        const KVZWaypointsContainer* road = c->atualWayScript;
+        std::printf(
+            "    #%d (%.1f, %.1f) %.1f km/h status %d node %d/%d of %s side %d from %s, "
+            "steer-across %d/%d turn point %d, brake %.0f brake2 %.0f, behind %s\n",
+            c->Serial(), p.x, p.z, c->GetSpeed(), int(c->status), c->currentNode,
+            road ? road->GetTotalNodes() : -1, road ? road->GetObject().name.c_str() : "-",
+            c->sideAtual, c->myOldWayScript ? c->myOldWayScript->GetObject().name.c_str() : "-",
+            int(c->nodeSteerCarefully), int(c->nodeSteerCarefully2), int(c->Get_avanceNode()),
+            c->brake, c->brake2, c->GetBehind() ? c->GetBehind()->name.c_str() : "-");
+        const TrafficCar* next = nullptr;
+        if (const engine::Object* b = c->GetBehind()) next = b->GetComponentInParent<TrafficCar>();
+        if (!next && road && c->currentNode == 0) {
+            engine::Object* h = road->GetNodeZeroCar(c->sideAtual);
+            next = h ? h->GetComponent<TrafficCar>() : nullptr;
+            if (next == c) next = nullptr;
+            if (next) std::printf("     its entry is held by:\n");
+            // Which of the entries it books across is held by whom.
+            if (!next && c->myOldWayScript) {
+                const KVZWaypointsContainer* from = c->myOldWayScript;
+                const int end = from->IsOneWaySingle() ? 1 : c->myOldSideAtual;
+                for (size_t k = 0; k < from->NextWays(end).size(); ++k) {
+                    const KVZWaypointsContainer* n = from->NextWays(end)[k];
+                    engine::Object* hh = n->GetNodeZeroCar(from->NextSides(end)[k]);
+                    if (hh && hh != &c->GetObject())
+                        std::printf(
+                            "     option %s side %d held by %s from %s\n",
+                            n->GetObject().name.c_str(), from->NextSides(end)[k],
+                            hh->GetComponent<TrafficCar>()
+                                ? std::to_string(hh->GetComponent<TrafficCar>()->Serial()).c_str()
+                                : hh->name.c_str(),
+                            n->GetNodeZeroWay(from->NextSides(end)[k])
+                                ? n->GetNodeZeroWay(from->NextSides(end)[k])->name.c_str()
+                                : "-");
+                }
+                const int opposite = 1 - c->myOldSideAtual;
+                engine::Object* ho = from->GetNodeZeroCar(opposite);
+                if (ho && ho != &c->GetObject())
+                    std::printf(
+                        "     opposite entry of %s held by %s\n", from->GetObject().name.c_str(),
+                        ho->GetComponent<TrafficCar>()
+                            ? std::to_string(ho->GetComponent<TrafficCar>()->Serial()).c_str()
+                            : ho->name.c_str());
+            }
+        }
+        c = next;
+    }
 }
 
 struct StopLine {
@@ -209,6 +269,7 @@ Result Soak(int seed, const Options& options) {
 
     std::mt19937 pick(uint32_t(seed) * 7919u + 1u);  // the player's moves, apart from the game's
     std::map<TrafficCar*, Watch> watched;
+    int ranTrace = 0, lockTrace = 0;
     const float start = engine::Time::time;
     const float end = start + options.minutes * 60.0f;
     float nextMove = start, nextSample = start, movedAt = start;
@@ -258,10 +319,23 @@ Result Soak(int seed, const Options& options) {
             Watch& w = it->second;
             if (fresh) {
                 w.serial = car->Serial();
+                w.joined = t;
                 ++result.carsSeen;
             }
             const glm::vec3 p = car->GetTransform().Position();
             const float kmh = car->GetSpeed();
+            if (options.verbose) {
+                char line[200];
+                glm::vec3 o = car->mRayC1 ? car->mRayC1->transform.Position() : p;
+                std::snprintf(line, sizeof line,
+                              "    %.2f (%.1f %.1f %.1f) ray (%.1f %.1f %.1f) %.1f km/h steer %.0f "
+                              "brake %.0f/%.0f st %d node %d behind %s",
+                              t - start, p.x, p.y, p.z, o.x, o.y, o.z, kmh, car->steer, car->brake,
+                              car->brake2, int(car->status), car->currentNode,
+                              car->GetBehind() ? car->GetBehind()->name.c_str() : "-");
+                w.trace.push_back(line);
+                if (w.trace.size() > 90) w.trace.erase(w.trace.begin());
+            }
             if (glm::length(p - here) < kNear) {
                 ++near;
                 if (kmh >= kStill) ++moving;
@@ -279,6 +353,10 @@ Result Soak(int seed, const Options& options) {
                     result.longestWhere = where;
                 }
                 if (!AtRed(*car)) {
+                    if (options.verbose && still >= 45.0f && !w.reported) {
+                        w.reported = true;
+                        Describe(*car, t - start, "stuck");
+                    }
                     result.longestStillNotRed = std::max(result.longestStillNotRed, still);
                     standing.push_back({p, still, car});
                 }
@@ -311,23 +389,44 @@ Result Soak(int seed, const Options& options) {
             judge(car->GetTransform().Up().y < 0.5f, w.overSince, w.over, result.overturned);
 
             // Red lights: standing at the line is right, driving through it is not.
+            int inLine = -1;
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (InStopBox(*lines[i].head, p)) inLine = int(i);
+            if (inLine != w.inLine) {
+                w.inLine = inLine;
+                w.inSince = t;
+                w.inOnRed = inLine >= 0 && lines[size_t(inLine)].redSince >= 0;
+            }
             for (size_t i = 0; i < lines.size(); ++i) {
                 const StopLine& line = lines[i];
                 if (line.redSince < 0 || !InStopBox(*line.head, p)) continue;
-                // Only a car driving in along the stop line's approach can run it.
+                // Only a car driving in along the stop line's approach can run it,
+                // and only by crossing the line on red: a car that was already over
+                // it when the light changed, waiting for its turn, clears the crossing.
                 const glm::vec3 in = -line.head->StopCollider->transform.Forward();
                 if (glm::dot(car->GetTransform().Forward(), in) < 0.5f) continue;
+                if (w.inLine != int(i) || !w.inOnRed) continue;
                 if (kmh > 5.0f && t - line.redSince > kRedSettled && w.ranLine != int(i)) {
                     ++result.ranRed;
                     w.ranLine = int(i);
                     if (options.verbose)
                         std::printf(
                             "  ran a red light at (%.0f, %.0f) at %.0f s, %.0f km/h, red for %.1f "
-                            "s: #%d status %d node %d of %s, brake %.0f, behind %s\n",
+                            "s: #%d status %d node %d of %s, brake %.0f, behind %s; in the box "
+                            "%.1f s, came in on %s, in the traffic %.0f s\n",
                             p.x, p.z, t - start, kmh, t - line.redSince, car->Serial(),
                             int(car->status), car->currentNode,
                             car->atualWayScript->GetObject().name.c_str(), car->brake,
-                            car->GetBehind() ? car->GetBehind()->name.c_str() : "nothing");
+                            car->GetBehind() ? car->GetBehind()->name.c_str() : "nothing",
+                            t - w.inSince, w.inOnRed ? "red" : "green", t - w.joined);
+                    if (options.verbose && ranTrace++ < 2) {
+                        for (size_t k = 0; k < w.trace.size(); k += 3)
+                            std::printf("%s\n", w.trace[k].c_str());
+                        engine::Object* stop = line.head->StopCollider.Get();
+                        glm::vec3 c = stop->transform.Position();
+                        std::printf("    stop at (%.1f %.1f %.1f) yaw fwd (%.2f %.2f)\n", c.x, c.y,
+                                    c.z, stop->transform.Forward().x, stop->transform.Forward().z);
+                    }
                 }
             }
             const bool atRed = kmh < kStill && AtRed(*car);
@@ -346,12 +445,15 @@ Result Soak(int seed, const Options& options) {
                 if (options.verbose)
                     for (const Standing* s : {&standing[i], &standing[j]}) {
                         const TrafficCar& c = *s->car;
+                        if (lockTrace++ < 3)
+                            for (size_t k = 0; k < watched[s->car].trace.size(); k += 10)
+                                std::printf("%s\n", watched[s->car].trace[k].c_str());
                         std::printf(
-                            "  locked at %.0f s: #%d (%.0f, %.0f) status %d node %d/%d of %s side "
-                            "%d, "
-                            "brake2 %.0f, behind %s\n",
-                            t - start, c.Serial(), s->p.x, s->p.z, int(c.status), c.currentNode,
-                            c.atualWayScript->GetTotalNodes(),
+                            "  locked at %.0f s: #%d (%.0f, %.0f) %.0f m from the player, status "
+                            "%d "
+                            "node %d/%d of %s side %d, brake2 %.0f, behind %s\n",
+                            t - start, c.Serial(), s->p.x, s->p.z, glm::length(s->p - here),
+                            int(c.status), c.currentNode, c.atualWayScript->GetTotalNodes(),
                             c.atualWayScript->GetObject().name.c_str(), c.sideAtual, c.brake2,
                             c.GetBehind() ? c.GetBehind()->name.c_str() : "nothing");
                         if (engine::Object* b = c.GetBehind(); b && b->name == "Stop") {
