@@ -6,7 +6,11 @@
 // stay busy; does any junction lock up. With --check it exits 1 when a rule
 // is broken.
 //
-//   traffic_soak [--minutes M] [--move-every S] [--check] SEED...
+//   traffic_soak [--minutes M] [--move-every S] [--check] [--verbose]
+//                [--content DIR --baked DIR] SEED...
+//
+// --content and --baked read the city from a copy, so that a long run is not
+// disturbed by a rebuild.
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +41,7 @@
 #include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Physics.h"
 #include "engine/scene/physics/Rigidbody.h"
+#include "framework/pool/GameObjectPool.h"
 #include "vehicle/car/CarController.h"
 
 namespace {
@@ -57,6 +62,7 @@ struct Options {
     float moveEvery = 120;  // seconds
     bool check = false;
     bool verbose = false;
+    std::string content = SKARVEL_CONTENT_DIR, baked = SKARVEL_BAKED_DIR;
     std::vector<int> seeds;
 };
 
@@ -88,6 +94,7 @@ struct Result {
     double nearSum = 0, movingSum = 0;
     int movingMin = 1 << 30;
     int moves = 0;
+    int64_t poolGrowth = 0;  // cars the pool had to make beyond its prewarmed ones
     // The rules --check holds a run to. A light is now and then run by a car
     // already turning into the crossing when it changes; more than one stop in
     // fifty is a fault. No car may stand longer than the stuck rule allows.
@@ -267,6 +274,7 @@ Result Soak(int seed, const Options& options) {
         lines.push_back({head});
     const unsigned roadMask = engine::Layers::Mask({"Road"});
 
+    const int64_t pooled = GameObjectPool::InstancesMade();
     std::mt19937 pick(uint32_t(seed) * 7919u + 1u);  // the player's moves, apart from the game's
     std::map<TrafficCar*, Watch> watched;
     int ranTrace = 0, lockTrace = 0;
@@ -500,6 +508,7 @@ Result Soak(int seed, const Options& options) {
             }
         }
     }
+    result.poolGrowth = GameObjectPool::InstancesMade() - pooled;
     return result;
 }
 
@@ -511,12 +520,13 @@ void Print(const Result& r, float minutes) {
         "lane\n"
         "  left the road %d, overturned %d, ran a red light %d, stops for a red light %d\n"
         "  longest standstill %.1f s (%s); not at a red light %.1f s\n"
-        "  removed as stuck %d, locked junctions %d\n",
+        "  removed as stuck %d, locked junctions %d; the pool made %lld cars beyond its prewarmed "
+        "ones\n",
         r.seed, minutes, r.moves, r.carsSeen, kNear, r.nearSum / std::max(1, r.nearSamples),
         r.nearMin, r.movingSum / std::max(1, r.nearSamples), r.movingMin, r.worstLane,
         100.0 * r.laneFar / std::max(1, r.laneSamples), kLaneSlack, r.leftLane, r.leftRoad,
         r.overturned, r.ranRed, r.redStops, r.longestStill, r.longestWhere.c_str(),
-        r.longestStillNotRed, r.stuckRemovals, r.locks);
+        r.longestStillNotRed, r.stuckRemovals, r.locks, (long long)r.poolGrowth);
     std::fflush(stdout);
 }
 
@@ -530,6 +540,10 @@ int main(int argc, char** argv) {
             options.minutes = std::stof(argv[++i]);
         else if (a == "--move-every" && i + 1 < argc)
             options.moveEvery = std::stof(argv[++i]);
+        else if (a == "--content" && i + 1 < argc)
+            options.content = argv[++i];
+        else if (a == "--baked" && i + 1 < argc)
+            options.baked = argv[++i];
         else if (a == "--verbose")
             options.verbose = true;
         else if (a == "--check")
@@ -543,7 +557,7 @@ int main(int argc, char** argv) {
     runtimeOptions.headless = true;
     runtime = std::make_unique<engine::Runtime>(runtimeOptions);
     if (!runtime->Open()) return 2;
-    engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BAKED_DIR});
+    engine::Resources::SetRoots({options.content, options.baked});
     engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(":memory:"));
     app::RegisterAllTypes(*runtime);
 

@@ -265,15 +265,43 @@ void TrafficCar::EntryBooking() {
         return;
     }
     const bool fromTwoWay = myOldWayScript && !myOldWayScript->oneway;
-    if ((nodeSteerCarefully && fromTwoWay) || nodeSteerCarefully2) {
-        bool ok = true;
-        if (!nodeSteerCarefully2 && myOldWayScript)
-            ok = myOldWayScript->SetNodeZero(1 - myOldSideAtual, myOldWay.Get(), &GetObject(),
-                                             false);
-        ok = ok && CheckBookAllPathOptions(myOldWayScript, myOldSideAtual) &&
-             BookAllPathOptions(myOldWayScript, myOldSideAtual, true);
-        if (!ok) brake2 = kBookingBrake;
+    if (!(nodeSteerCarefully && fromTwoWay) && !nodeSteerCarefully2) return;
+    bool ok = nodeSteerCarefully2 || BookOppositeEntry();
+    ok = ok && CheckBookAllPathOptions(myOldWayScript, myOldSideAtual) &&
+         BookAllPathOptions(myOldWayScript, myOldSideAtual, true);
+    if (!ok) {
+        brake2 = kBookingBrake;
+        GiveUpCrossing();
     }
+}
+
+// The opposite entry yields as the path options do: a car that waits to turn
+// across, with its turning point ahead, gives it up to another that asks.
+bool TrafficCar::BookOppositeEntry() {
+    if (!myOldWayScript) return true;
+    const int side = 1 - myOldSideAtual;
+    engine::Object* holder = myOldWayScript->GetNodeZeroCar(side);
+    const TrafficCar* other = holder ? holder->GetComponent<TrafficCar>() : nullptr;
+    const bool force = other && other != this && other->Get_avanceNode();
+    return myOldWayScript->SetNodeZero(side, myOldWay.Get(), &GetObject(), force);
+}
+
+// A car that cannot book the whole crossing holds none of it but its own
+// entry: two cars turning across, each holding a part the other needs, would
+// otherwise wait for each other for good.
+void TrafficCar::GiveUpCrossing() {
+    if (!myOldWayScript) return;
+    engine::Object* self = &GetObject();
+    auto mine = [this](const KVZWaypointsContainer* road, int side) {
+        return road == atualWayScript && side == sideAtual;
+    };
+    if (!mine(myOldWayScript, 1 - myOldSideAtual))
+        myOldWayScript->UnSetNodeZero(1 - myOldSideAtual, self, false);
+    const int end = myOldWayScript->IsOneWaySingle() ? 1 : myOldSideAtual;
+    const auto& ways = myOldWayScript->NextWays(end);
+    const auto& sides = myOldWayScript->NextSides(end);
+    for (size_t k = 0; k < ways.size(); ++k)
+        if (ways[k] && !mine(ways[k], sides[k])) ways[k]->UnSetNodeZero(sides[k], self, false);
 }
 
 void TrafficCar::VerificaPoints() {

@@ -126,6 +126,9 @@ public:
 
     /// Gives up every entry booking this car holds.
     void ReleaseBookings();
+    /// Books, every 8th drive step at node 0, the entry of its lane and, when it
+    /// turns across, the rest of the crossing; `brake2` holds it while refused.
+    void EntryBooking();
 
 private:
     void Start() override;
@@ -133,7 +136,8 @@ private:
     void SetupRayOrigins();
     void Lamps();
     void ApplyWheels();
-    void EntryBooking();
+    bool BookOppositeEntry();
+    void GiveUpCrossing();
     bool Moving() const;
     int serial_ = 0;
 };

@@ -102,4 +102,56 @@ TEST_F(TrafficCarTest, ADeadEndClosesTheRoadLeadingIntoItOnly) {
     EXPECT_EQ(car->atualWayScript, cur);  // it stays where it stopped
 }
 
+// Two cars turning left across each other from crossing roads, each holding
+// a part of the crossing the other needs, must not wait for each other for
+// good: one of them books the whole crossing and goes, the other yields.
+TEST_F(TrafficCarTest, TwoCarsTurningAcrossEachOtherDoNotLockTheCrossing) {
+    KVZWaypointsContainer* south = Road({{0, -80}, {0, -40}, {0, -12}});
+    KVZWaypointsContainer* north = Road({{0, 12}, {0, 40}, {0, 80}});
+    KVZWaypointsContainer* west = Road({{-80, 0}, {-40, 0}, {-12, 0}});
+    KVZWaypointsContainer* east = Road({{12, 0}, {40, 0}, {80, 0}});
+    auto data = std::make_shared<WpData>();
+    DeffineDirection(world, roads, data, 0);
+    // Side 1 drives towards the crossing on the south and west roads, away
+    // from it on the north and east ones; side 0 the other way.
+    auto turner = [&](const char* name, KVZWaypointsContainer* from, KVZWaypointsContainer* into,
+                      int side) {
+        auto* car = world.CreateObject(name)->AddComponent<TrafficCar>();
+        car->myOldWay = engine::Handle<engine::Object>(&from->GetObject());
+        car->myOldWayScript = from;
+        car->myOldSideAtual = 1;
+        car->atualWay = engine::Handle<engine::Object>(&into->GetObject());
+        car->atualWayScript = into;
+        car->sideAtual = side;
+        car->currentNode = 0;
+        car->nodeSteerCarefully = true;
+        car->_avanceNode = from->AvanceNode(1, from->GetTotalNodes(), 7.0f);
+        return car;
+    };
+    TrafficCar* up = turner("FromSouth", south, west, 0);    // north, then left to the west
+    TrafficCar* right = turner("FromWest", west, north, 1);  // east, then left to the north
+    ASSERT_TRUE(up->Get_avanceNode() && right->Get_avanceNode());
+    // The lock as it comes about: each holds its own entry, and the one from
+    // the west also the south road's way out, which the other books as the
+    // entry opposite its own lane.
+    ASSERT_TRUE(west->SetNodeZero(0, &south->GetObject(), &up->GetObject(), false));
+    ASSERT_TRUE(north->SetNodeZero(1, &west->GetObject(), &right->GetObject(), false));
+    ASSERT_TRUE(south->SetNodeZero(0, &west->GetObject(), &right->GetObject(), false));
+    for (int round = 0; round < 3; ++round) {
+        up->EntryBooking();
+        right->EntryBooking();
+    }
+    EXPECT_EQ(int(up->brake2 == 0) + int(right->brake2 == 0), 1);
+    TrafficCar* goes = up->brake2 == 0 ? up : right;
+    TrafficCar* waits = goes == up ? right : up;
+    EXPECT_GT(waits->brake2, 0);
+    // What the one that goes needs is its own, and the other holds nothing of it.
+    EXPECT_EQ(goes->atualWayScript->GetNodeZeroCar(goes->sideAtual), &goes->GetObject());
+    EXPECT_EQ(goes->myOldWayScript->GetNodeZeroCar(0), &goes->GetObject());
+    for (KVZWaypointsContainer* road : roads)
+        for (int side = 0; side < 2; ++side)
+            EXPECT_NE(road->GetNodeZeroCar(side), &waits->GetObject()) << side;
+    (void)east;
+}
+
 }  // namespace
