@@ -1,13 +1,11 @@
 #include "control/ai/TrafficAIControl.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "driving/roadgraph/Segment.h"
 #include "driving/roadgraph/TrafficSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Physics.h"
@@ -39,96 +37,36 @@ void TrafficAIControl::Fields(engine::FieldList& field) {
     field("vehicleStatus", vehicleStatus);
 }
 
-TrafficSimulation::Segment* TrafficAIControl::SegmentAt(int id) const {
-    return _trafficSystem ? _trafficSystem->SegmentAt(id) : nullptr;
-}
-
-int TrafficAIControl::WaypointCount(int segment) const {
-    auto* s = SegmentAt(segment);
-    return s ? s->WaypointCount() : 0;
-}
-
 glm::vec3 TrafficAIControl::WaypointPosition(const Target& target) const {
-    auto* s = SegmentAt(target.segment);
-    return s ? s->WaypointPosition(target.waypoint) : GetTransform().Position();
-}
-
-int TrafficAIControl::NextSegment(int segment) const {
-    auto* s = SegmentAt(segment);
-    if (!s || s->nextSegments.empty()) return 0;
-    auto* next =
-        s->nextSegments[size_t(engine::Random::Range(0, int(s->nextSegments.size())))].Get();
-    return next ? next->id : 0;
+    return route_.Position(*_trafficSystem, target, GetTransform().Position());
 }
 
 void TrafficAIControl::Start() {
     BaseStart();
     if (!_trafficSystem)
         _trafficSystem = GetWorld().FindObjectOfType<TrafficSimulation::TrafficSystem>();
-    _waypointThreshSqr = _waypointThresh * _waypointThresh;
-    PlaceOnGraph();
-}
-
-void TrafficAIControl::PlaceOnGraph() {
-    if (!_trafficSystem) return;
-    const engine::Transform& self = GetTransform();
-    for (const auto& segment : _trafficSystem->segments) {
-        if (!segment || !segment->IsOnSegment(self.Position())) continue;
-        float best = std::numeric_limits<float>::max();
-        for (int i = 0; i < segment->WaypointCount(); ++i) {
-            const glm::vec3 p = segment->WaypointPosition(i);
-            if (self.InverseTransformPoint(p).z <= 0.0f) continue;
-            const glm::vec3 d = p - self.Position();
-            if (glm::dot(d, d) < best) best = glm::dot(d, d), _currentTarget = {segment->id, i};
-        }
-        break;
-    }
-    if (_currentTarget.waypoint + 1 < WaypointCount(_currentTarget.segment)) {
-        _futureTarget = {_currentTarget.segment, _currentTarget.waypoint + 1};
-    } else {
-        _futureTarget = {NextSegment(_currentTarget.segment), 0};
-    }
+    route_.waypointThreshSqr = _waypointThresh * _waypointThresh;
+    if (_trafficSystem) route_.Locate(*_trafficSystem, GetTransform());
 }
 
 int TrafficAIControl::GetSegmentVehicleIsIn() const {
-    const glm::vec3 p = GetTransform().Position();
-    if (auto* s = SegmentAt(_currentTarget.segment); s && s->IsOnSegment(p)) return s->id;
-    if (auto* s = SegmentAt(_pastTargetSegment); s && s->IsOnSegment(p)) return s->id;
-    return _currentTarget.segment;
+    if (!_trafficSystem) return route_.current.segment;
+    const TrafficSimulation::Segment* s =
+        route_.SegmentAt(*_trafficSystem, GetTransform().Position());
+    return s ? s->id : route_.current.segment;
 }
 
 void TrafficAIControl::FixedUpdate() {
     if (!_car || !_trafficSystem) return;
-    WaypointCheck();
+    route_.Check(*_trafficSystem, GetTransform());
     Move();
-}
-
-void TrafficAIControl::WaypointCheck() {
-    const engine::Transform& self = GetTransform();
-    glm::vec3 target = WaypointPosition(_currentTarget);
-    target.y = self.Position().y;
-    const glm::vec3 local = self.InverseTransformPoint(target);
-    if (glm::dot(local, local) >= _waypointThreshSqr) return;
-    const int count = WaypointCount(_currentTarget.segment);
-    if (_currentTarget.waypoint + 1 < count) {
-        ++_currentTarget.waypoint;
-        _futureTarget = _currentTarget.waypoint + 1 < count
-                            ? Target{_currentTarget.segment, _currentTarget.waypoint + 1}
-                            : Target{NextSegment(_currentTarget.segment), 0};
-    } else {
-        _pastTargetSegment = _currentTarget.segment;
-        _currentTarget = {_futureTarget.segment, 0};
-        _futureTarget = WaypointCount(_currentTarget.segment) > 1
-                            ? Target{_currentTarget.segment, 1}
-                            : Target{NextSegment(_currentTarget.segment), 0};
-    }
 }
 
 void TrafficAIControl::Move() {
     const engine::Transform& self = GetTransform();
     SetAcceleration(kCruise);
     SetBrakeReverse(0.0f);
-    const glm::vec3 road = Unit(WaypointPosition(_futureTarget) - WaypointPosition(_currentTarget));
+    const glm::vec3 road = Unit(WaypointPosition(route_.future) - WaypointPosition(route_.current));
     const float u = std::clamp(self.InverseTransformDirection(road).x, -1.0f, 1.0f);
 
     if (vehicleStatus == Status::SlowDown) {
@@ -147,22 +85,11 @@ void TrafficAIControl::Move() {
         if (int layer = engine::Layers::NameToLayer(name); layer >= 0) mask |= 1u << layer;
     const glm::vec3 origin =
         _raycastAnchor ? _raycastAnchor->transform.Position() : self.Position();
-    const float half = _raySpacing * float(_raysNumber) / 2.0f;
     engine::RaycastHit hit;
-    bool found = false;
-    for (int i = 0; i <= _raysNumber && !found; ++i) {
-        const float angle = -half + _raySpacing * float(i);
-        const glm::vec3 direction =
-            glm::angleAxis(glm::radians(angle), glm::vec3(0, 1, 0)) * self.Forward();
-        // The car's own parts never count, even when the anchor sits among them.
-        for (const engine::RaycastHit& h :
-             engine::Physics::RaycastAll(origin, direction, _raycastLength, mask, false)) {
-            if (!h.collider || h.rigidbody == _car->RB()) continue;
-            hit = h;
-            found = true;
-            break;
-        }
-    }
+    // The car's own parts never count, even when the anchor sits among them.
+    const bool found = FirstHitOfFan(
+        origin, self.Forward(), _raySpacing, _raysNumber, _raycastLength, mask,
+        [this](const engine::RaycastHit& h) { return h.rigidbody == _car->RB(); }, hit);
     if (found) {
         const float d = hit.distance;
         auto* other = hit.collider->GetObject().GetComponentInParent<CarController>();
@@ -193,7 +120,7 @@ void TrafficAIControl::Move() {
         }
     }
     if (Acceleration() > 0.0f) {
-        const glm::vec3 toTarget = Unit(WaypointPosition(_currentTarget) - self.Position());
+        const glm::vec3 toTarget = Unit(WaypointPosition(route_.current) - self.Position());
         SetHorizontal(std::clamp(self.InverseTransformDirection(toTarget).x, -1.0f, 1.0f));
     }
 }

@@ -4,9 +4,10 @@
 // random next segment at each segment end, slows before turns and for
 // obstacles found by a fan of rays, and brakes or swerves when something is
 // very close. Junctions tell it to stop or slow down, as they tell the
-// graph's own vehicles.
+// graph's own vehicles; the way over the graph is the one they follow too.
 
 #include "control/ai/BaseAIControl.h"
+#include "control/ai/GraphRoute.h"
 
 namespace TrafficSimulation {
 class Segment;
@@ -14,13 +15,6 @@ class TrafficSystem;
 }  // namespace TrafficSimulation
 
 namespace Tovr {
-
-enum class Status { Move = 0, Stop = 1, SlowDown = 2 };
-
-struct Target {
-    int segment = 0;   // a segment id: its index in the graph's list
-    int waypoint = 0;  // index in that segment's waypoints
-};
 
 class TrafficAIControl : public BaseAIControl {
 public:
@@ -39,25 +33,18 @@ public:
     /// The target segment when the car is on it, else the one it left last
     /// when it is on that, else the target segment.
     int GetSegmentVehicleIsIn() const;
-    const Target& CurrentTarget() const { return _currentTarget; }
-    const Target& FutureTarget() const { return _futureTarget; }
+    const Target& CurrentTarget() const { return route_.current; }
+    const Target& FutureTarget() const { return route_.future; }
 
 protected:
     void Start() override;
     void FixedUpdate() override;
 
 private:
-    void PlaceOnGraph();
-    void WaypointCheck();
     void Move();
-    int NextSegment(int segment) const;
-    int WaypointCount(int segment) const;
     glm::vec3 WaypointPosition(const Target& target) const;
-    TrafficSimulation::Segment* SegmentAt(int id) const;
 
-    Target _currentTarget, _futureTarget;
-    float _waypointThreshSqr = 6.25f;
-    int _pastTargetSegment = -1;
+    GraphRoute route_;
 };
 
 }  // namespace Tovr

@@ -29,17 +29,14 @@ engine::Component* Intersection::VehicleOf(engine::Collider& collider) {
 
 Status Intersection::StatusOf(const engine::Component& vehicle) {
     if (auto* graph = dynamic_cast<const TrafficAI*>(&vehicle)) return graph->vehicleStatus;
-    if (auto* kit = dynamic_cast<const Tovr::TrafficAIControl*>(&vehicle)) {
-        return Status(int(kit->vehicleStatus));
-    }
+    if (auto* kit = dynamic_cast<const Tovr::TrafficAIControl*>(&vehicle))
+        return kit->vehicleStatus;
     return Status::Move;
 }
 
 void Intersection::SetStatus(engine::Component& vehicle, Status status) {
     if (auto* graph = dynamic_cast<TrafficAI*>(&vehicle)) graph->vehicleStatus = status;
-    if (auto* kit = dynamic_cast<Tovr::TrafficAIControl*>(&vehicle)) {
-        kit->vehicleStatus = Tovr::Status(int(status));
-    }
+    if (auto* kit = dynamic_cast<Tovr::TrafficAIControl*>(&vehicle)) kit->vehicleStatus = status;
 }
 
 Segment* Intersection::SegmentOf(engine::Component& vehicle) const {

@@ -1,20 +1,18 @@
 #pragma once
-// The enumerations of the road-graph traffic model.
+// The enumerations of the road-graph traffic model. What an intersection
+// tells a vehicle and a waypoint of the graph are the ones the car kit's
+// traffic driver uses too.
+
+#include "control/ai/GraphRoute.h"
 
 namespace TrafficSimulation {
 
 enum class IntersectionType { Controlled = 0, Uncontrolled = 1 };
-/// What an intersection tells a vehicle.
-enum class Status { Move = 0, Stop = 1, SlowDown = 2 };
+using Status = Tovr::Status;
 enum class DriveType { RearWheelDrive = 0, FrontWheelDrive = 1, AllWheelDrive = 2 };
 enum class UnitType { KMH = 0, MPH = 1 };
 /// How the graph's arrows are drawn while editing; nothing at run time.
 enum class ArrowDraw { FixedCount = 0, ByLength = 1, Off = 2 };
-
-/// A waypoint of the graph: a segment id (its index) and a waypoint index in it.
-struct Target {
-    int segment = 0;
-    int waypoint = 0;
-};
+using Target = Tovr::Target;
 
 }  // namespace TrafficSimulation

@@ -1,14 +1,12 @@
 #include "driving/roadgraph/TrafficAI.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "driving/roadgraph/Segment.h"
 #include "driving/roadgraph/TrafficCarController.h"
 #include "driving/roadgraph/TrafficSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene/physics/Collider.h"
 #include "engine/scene/physics/Physics.h"
@@ -44,91 +42,22 @@ void TrafficAI::Start() {
     if (!_controller) _controller = GetObject().GetComponent<TrafficCarController>();
     if (!_trafficSystem) _trafficSystem = GetWorld().FindObjectOfType<TrafficSystem>();
     _initMaxSpeed = _controller ? _controller->maxSpeed : 0.0f;
-    _waypointThreshSqr = _waypointThresh * _waypointThresh;
-    Locate();
-}
-
-int TrafficAI::WaypointCount(int segment) const {
-    Segment* s = _trafficSystem ? _trafficSystem->SegmentAt(segment) : nullptr;
-    return s ? s->WaypointCount() : 0;
+    route_.waypointThreshSqr = _waypointThresh * _waypointThresh;
+    if (_trafficSystem) route_.Locate(*_trafficSystem, GetTransform());
 }
 
 glm::vec3 TrafficAI::TargetPosition(const Target& target) const {
-    Segment* s = _trafficSystem ? _trafficSystem->SegmentAt(target.segment) : nullptr;
-    return s ? s->WaypointPosition(target.waypoint) : GetTransform().Position();
-}
-
-int TrafficAI::GetNextSegmentId(int segment) const {
-    Segment* s = _trafficSystem ? _trafficSystem->SegmentAt(segment) : nullptr;
-    if (!s || s->nextSegments.empty()) return 0;
-    const int pick = engine::Random::Range(0, int(s->nextSegments.size()));
-    Segment* next = s->nextSegments[size_t(pick)].Get();
-    return next ? next->id : 0;
-}
-
-void TrafficAI::Locate() {
-    if (!_trafficSystem) return;
-    const engine::Transform& self = GetTransform();
-    for (const auto& segment : _trafficSystem->segments) {
-        if (!segment || !segment->IsOnSegment(self.Position())) continue;
-        float best = std::numeric_limits<float>::max();
-        int found = -1;
-        for (int i = 0; i < segment->WaypointCount(); ++i) {
-            const glm::vec3 p = segment->WaypointPosition(i);
-            if (self.InverseTransformPoint(p).z <= 0.0f) continue;
-            const float d = glm::dot(p - self.Position(), p - self.Position());
-            if (d < best) best = d, found = i;
-        }
-        if (found >= 0) _currentTarget = {segment->id, found};
-        break;
-    }
-    const int count = WaypointCount(_currentTarget.segment);
-    if (_currentTarget.waypoint + 1 < count) {
-        _futureTarget = {_currentTarget.segment, _currentTarget.waypoint + 1};
-    } else {
-        _futureTarget = {GetNextSegmentId(_currentTarget.segment), 0};
-    }
+    return route_.Position(*_trafficSystem, target, GetTransform().Position());
 }
 
 Segment* TrafficAI::GetSegmentVehicleIsIn() const {
-    if (!_trafficSystem) return nullptr;
-    const glm::vec3 p = GetTransform().Position();
-    Segment* current = _trafficSystem->SegmentAt(_currentTarget.segment);
-    if (current && current->IsOnSegment(p)) return current;
-    Segment* past = _trafficSystem->SegmentAt(_pastTargetSegment);
-    if (past && past->IsOnSegment(p)) return past;
-    return current;
+    return _trafficSystem ? route_.SegmentAt(*_trafficSystem, GetTransform().Position()) : nullptr;
 }
 
 void TrafficAI::FixedUpdate() {
     if (!_controller || !_trafficSystem) return;
-    WaypointChecker();
+    route_.Check(*_trafficSystem, GetTransform());
     MoveVehicle();
-}
-
-void TrafficAI::WaypointChecker() {
-    const engine::Transform& self = GetTransform();
-    glm::vec3 target = TargetPosition(_currentTarget);
-    target.y = self.Position().y;
-    const glm::vec3 local = self.InverseTransformPoint(target);
-    if (glm::dot(local, local) >= _waypointThreshSqr) return;
-
-    const int count = WaypointCount(_currentTarget.segment);
-    if (_currentTarget.waypoint + 1 < count) {
-        ++_currentTarget.waypoint;
-        if (_currentTarget.waypoint + 1 < count) {
-            _futureTarget = {_currentTarget.segment, _currentTarget.waypoint + 1};
-        } else {
-            _futureTarget = {GetNextSegmentId(_currentTarget.segment), 0};
-        }
-    } else {
-        _pastTargetSegment = _currentTarget.segment;
-        _currentTarget = {_futureTarget.segment, 0};
-        _futureTarget = {_currentTarget.segment, 1};
-        if (WaypointCount(_currentTarget.segment) < 2) {
-            _futureTarget = {GetNextSegmentId(_currentTarget.segment), 0};
-        }
-    }
 }
 
 void TrafficAI::MoveVehicle() {
@@ -136,8 +65,8 @@ void TrafficAI::MoveVehicle() {
     const engine::Transform& self = GetTransform();
     body.maxSpeed = _initMaxSpeed;
 
-    const glm::vec3 current = TargetPosition(_currentTarget);
-    const glm::vec3 future = TargetPosition(_futureTarget);
+    const glm::vec3 current = TargetPosition(route_.current);
+    const glm::vec3 future = TargetPosition(route_.future);
     const glm::vec3 road =
         glm::length(future - current) > 0 ? glm::normalize(future - current) : glm::vec3(0.0f);
     const float roadAhead = std::clamp(self.InverseTransformDirection(road).x, -1.0f, 1.0f);
@@ -156,19 +85,14 @@ void TrafficAI::MoveVehicle() {
     // The fan of rays, left to right; the first that hits gives the obstacle.
     const glm::vec3 origin =
         _raycastAnchor ? _raycastAnchor->transform.Position() : self.Position();
-    const float half = float(_raysNumber) * _raySpacing / 2.0f;
-    const unsigned mask = _trafficSystem->ObstacleMask();
     engine::RaycastHit hit;
-    bool found = false;
-    for (float angle = -half; angle <= half + 1e-3f && _raySpacing > 0.0f; angle += _raySpacing) {
-        const glm::vec3 direction =
-            glm::angleAxis(glm::radians(angle), glm::vec3(0, 1, 0)) * self.Forward();
-        if (engine::Physics::Raycast(origin, direction, _raycastLength, hit, mask, false) &&
-            hit.collider && hit.collider->GetObject().GetComponentInParent<TrafficAI>() != this) {
-            found = true;
-            break;
-        }
-    }
+    const bool found = Tovr::FirstHitOfFan(
+        origin, self.Forward(), _raySpacing, _raysNumber, _raycastLength,
+        _trafficSystem->ObstacleMask(),
+        [this](const engine::RaycastHit& h) {
+            return h.collider->GetObject().GetComponentInParent<TrafficAI>() == this;
+        },
+        hit);
     _lastObstacle = found ? &hit.collider->GetObject() : nullptr;
     _lastObstacleDistance = found ? hit.distance : 0.0f;
     if (found) {

@@ -33,9 +33,9 @@ public:
     /// The segment the vehicle is on, for the lights: its target segment when
     /// it is on it, else the one it left when on that, else the target one.
     Segment* GetSegmentVehicleIsIn() const;
-    const Target& CurrentTarget() const { return _currentTarget; }
-    const Target& FutureTarget() const { return _futureTarget; }
-    int PastTargetSegment() const { return _pastTargetSegment; }
+    const Target& CurrentTarget() const { return route_.current; }
+    const Target& FutureTarget() const { return route_.future; }
+    int PastTargetSegment() const { return route_.pastSegment; }
 
     /// What the last step gave the body.
     float LastThrottle() const { return _lastThrottle; }
@@ -50,17 +50,11 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void Locate();
-    void WaypointChecker();
     void MoveVehicle();
-    int GetNextSegmentId(int segment) const;
     glm::vec3 TargetPosition(const Target& target) const;
-    int WaypointCount(int segment) const;
 
-    Target _currentTarget, _futureTarget;
+    Tovr::GraphRoute route_;
     float _initMaxSpeed = 0.0f;
-    float _waypointThreshSqr = 6.25f;
-    int _pastTargetSegment = -1;
     float _lastThrottle = 0.0f, _lastBrake = 0.0f, _lastSteering = 0.0f;
     engine::Handle<engine::Object> _lastObstacle;
     float _lastObstacleDistance = 0.0f;
