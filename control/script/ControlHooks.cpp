@@ -5,7 +5,7 @@
 #include <string>
 
 #include "control/ai/AIPath.h"
-#include "control/ai/RaceAIControl.h"
+#include "control/ai/AutopilotControl.h"
 #include "control/camera/CameraController.h"
 #include "control/input/UserInput.h"
 #include "engine/core/Math.h"
@@ -87,12 +87,12 @@ std::optional<std::string> Autopilot(const std::vector<std::string>& words) {
         return "autopilot needs on or off";
     CarController* car = PlayerCar();
     if (!car) return "autopilot: there is no player car";
-    auto* driver = car->GetObject().GetComponent<RaceAIControl>();
+    auto* driver = car->GetObject().GetComponent<AutopilotControl>();
     if (words[0] == "on") {
         if (driver) return std::nullopt;
         AIPath* route = AIPath::RacePath() ? AIPath::RacePath() : AIPath::FirstPath();
         if (!route) return "autopilot: there is no route to drive";
-        driver = car->GetObject().AddComponent<RaceAIControl>();
+        driver = car->GetObject().AddComponent<AutopilotControl>();
         driver->AIPath = route;
         return std::nullopt;
     }
