@@ -51,7 +51,8 @@ json Renderer(const std::string& name, const std::string& mesh, json material, b
                  {"components", json::array({{{"type", "MeshRenderer"},
                                               {"Mesh", mesh},
                                               {"Material", material},
-                                              {"CastShadows", shadows}}})}};
+                                              {"CastShadows", shadows},
+                                              {"DrawOnly", true}}})}};
     if (!layer.empty()) node["layer"] = layer;
     return node;
 }

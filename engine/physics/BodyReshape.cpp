@@ -36,8 +36,13 @@ BodyDesc Describe(const BodySlot& slot) {
     desc.type = slot.type;
     desc.mass = slot.mass;
     if (slot.explicitCom) desc.centerOfMass = slot.comFrame.position;
-    for (const ColliderSlot& c : slot.colliders)
+    for (const ColliderSlot& c : slot.colliders) {
         desc.colliders.push_back(c.desc);
+        if (c.mesh) {  // a mesh keeps its arrays in the mesh alone
+            desc.colliders.back().points = c.mesh->vertices;
+            desc.colliders.back().indices.assign(c.mesh->indices.begin(), c.mesh->indices.end());
+        }
+    }
     return desc;
 }
 

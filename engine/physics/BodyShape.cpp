@@ -74,6 +74,10 @@ void MakeShape(ColliderSlot& slot, BodyType type) {
             slot.mesh->edges = std::make_unique<btTriangleInfoMap>();
             btGenerateInternalEdgeInfo(shape.get(), slot.mesh->edges.get());
             slot.shape = std::move(shape);
+            // The arrays live on in the mesh that Bullet reads; a second copy
+            // in the description would only double a city's worth of triangles.
+            slot.desc.points = {};
+            slot.desc.indices = {};
             return;
     }
 }

@@ -43,7 +43,6 @@ void World::SetColliderVertices(BodyId id, int index, std::span<const glm::vec3>
         return LogError("[Physics] no collider {} to reshape", index);
     }
     ColliderSlot& collider = slot->colliders[index];
-    collider.desc.points.assign(points.begin(), points.end());
     const bool mesh = collider.mesh != nullptr;
     const bool hull = !mesh && collider.shape->getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE;
     const size_t count =
@@ -55,8 +54,11 @@ void World::SetColliderVertices(BodyId id, int index, std::span<const glm::vec3>
         return LogError("[Physics] a reshaped collider needs {} points, not {}", count,
                         points.size());
     }
-    if (mesh) ReshapeMesh(collider, points);
-    if (hull) ReshapeHull(collider, points);
+    if (mesh) ReshapeMesh(collider, points);  // the mesh holds the only copy
+    if (hull) {
+        collider.desc.points.assign(points.begin(), points.end());
+        ReshapeHull(collider, points);
+    }
     if (slot->compound)
         slot->compound->updateChildTransform(index, slot->compound->getChildTransform(index), true);
     btRigidBody& body = *slot->body;

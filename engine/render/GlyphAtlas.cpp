@@ -4,12 +4,10 @@
 
 namespace engine {
 
-GlyphAtlas::GlyphAtlas(int sizeTexels) : size_(sizeTexels), pixels_(sizeTexels, sizeTexels) {
-    for (size_t i = 0; i < pixels_.pixels.size(); i += 4) {
-        pixels_.pixels[i] = pixels_.pixels[i + 1] = pixels_.pixels[i + 2] = 255;
-    }
+GlyphAtlas::GlyphAtlas(int sizeTexels)
+    : size_(sizeTexels), coverage_(static_cast<size_t>(sizeTexels) * sizeTexels, 0) {
     // One fully covered texel at the corner gives solid quads a place to sample.
-    pixels_.Set(0, 0, {255, 255, 255, 255});
+    coverage_[0] = 255;
     dirtyBottom_ = size_;
 }
 
@@ -31,7 +29,7 @@ void GlyphAtlas::Write(const glm::ivec2& at, int w, int h, const unsigned char* 
                        int pitch) {
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
-            pixels_.pixels[(static_cast<size_t>(at.y + row) * size_ + at.x + col) * 4 + 3] =
+            coverage_[static_cast<size_t>(at.y + row) * size_ + at.x + col] =
                 coverage[row * pitch + col];
         }
     }
@@ -47,11 +45,11 @@ void GlyphAtlas::Write(const glm::ivec2& at, int w, int h, const unsigned char* 
 
 const Texture& GlyphAtlas::GetTexture() {
     if (!texture_) {
-        texture_ = std::make_unique<Texture>(
-            pixels_, TextureOptions{.mipmaps = false, .repeat = false, .srgb = false});
+        texture_ = Texture::Coverage(size_, size_, coverage_.data());
         dirty_ = false;
     } else if (dirty_) {
-        texture_->UpdateRegion(0, dirtyTop_, size_, dirtyBottom_ - dirtyTop_, pixels_);
+        texture_->UpdateCoverageRows(dirtyTop_, dirtyBottom_ - dirtyTop_,
+                                     coverage_.data() + static_cast<size_t>(dirtyTop_) * size_);
         dirty_ = false;
     }
     return *texture_;

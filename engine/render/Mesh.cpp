@@ -70,6 +70,20 @@ Mesh::Mesh(MeshData data) : data_(std::move(data)) {
     RecalculateBounds();
 }
 
+const MeshData& Mesh::Data() const {
+    if (released_) {
+        // Someone reads it after all: keep it from now on.
+        data_ = reload_();
+        reload_ = nullptr;
+        released_ = false;
+    }
+    return data_;
+}
+
+void Mesh::ReleaseAfterUpload(std::function<MeshData()> reload) {
+    reload_ = std::move(reload);
+}
+
 Mesh::~Mesh() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
@@ -77,6 +91,8 @@ Mesh::~Mesh() {
 }
 
 MeshData& Mesh::Edit() {
+    Data();
+    reload_ = nullptr;  // edited arrays cannot be read back from the source
     ++revision_;
     return data_;
 }
@@ -96,7 +112,14 @@ void Mesh::Bind() {
         glGenBuffers(1, &indexBuffer_);
     }
     glBindVertexArray(vertexArray_);
-    if (uploaded_ != revision_) Upload();
+    if (uploaded_ != revision_) {
+        Upload();
+        if (reload_) {
+            releasedIndices_ = data_.indices.size();
+            data_ = MeshData{};
+            released_ = true;
+        }
+    }
 }
 
 void Mesh::Upload() {

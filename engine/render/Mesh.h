@@ -1,13 +1,16 @@
 #pragma once
 // Triangle geometry. A mesh keeps its vertex arrays on the CPU, so it can be
 // edited at run time (dents, ribbons, merged batches) and read by physics,
-// and uploads them to the GPU lazily the next time it is drawn.
+// and uploads them to the GPU lazily the next time it is drawn. A mesh that
+// is only drawn can let its arrays go once they are on the GPU, and reads
+// them back from where they came if anything asks for them again.
 
 #include "engine/render/Aabb.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,15 +41,17 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    const MeshData& Data() const { return data_; }
+    /// The arrays; those of a released mesh are read back first.
+    const MeshData& Data() const;
     /// Write access to the arrays; marks the GPU copy stale.
     MeshData& Edit();
     void SetPositions(std::vector<glm::vec3> positions);
     void RecalculateNormals();
-    void RecalculateBounds() { bounds_ = data_.ComputeBounds(); }
+    void RecalculateBounds() { bounds_ = Data().ComputeBounds(); }
 
     const Aabb& Bounds() const { return bounds_; }
-    size_t TriangleCount() const { return data_.TriangleCount(); }
+    size_t TriangleCount() const { return IndexCount() / 3; }
+    size_t IndexCount() const { return released_ ? releasedIndices_ : data_.indices.size(); }
     /// Bumped by every edit, so that users of the shape (colliders) can tell it changed.
     uint64_t Revision() const { return revision_; }
 
@@ -55,10 +60,19 @@ public:
     /// Whether arrays are re-sent each edit with a streaming hint.
     void SetDynamic(bool dynamic) { dynamic_ = dynamic; }
 
+    /// Drops the CPU arrays after each upload; `reload` gives them back when
+    /// something reads them, and from then on they stay.
+    void ReleaseAfterUpload(std::function<MeshData()> reload);
+    /// Whether the CPU arrays are gone, living on the GPU only.
+    bool Released() const { return released_; }
+
 private:
     void Upload();
 
-    MeshData data_;
+    mutable MeshData data_;
+    mutable std::function<MeshData()> reload_;
+    mutable bool released_ = false;
+    size_t releasedIndices_ = 0;
     Aabb bounds_;
     uint64_t revision_ = 0;
     uint64_t uploaded_ = ~0ull;

@@ -527,7 +527,7 @@ void Renderer::DrawGroups(std::vector<const DrawItem*>& items, bool depthOnly) {
         }
         head.mesh->Bind();
         BindInstances(group.first);
-        const auto indices = static_cast<GLsizei>(head.mesh->Data().indices.size());
+        const auto indices = static_cast<GLsizei>(head.mesh->IndexCount());
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
         ++stats_.drawCalls;
         const long long triangles = static_cast<long long>(head.mesh->TriangleCount()) * count;

@@ -25,6 +25,31 @@ Texture::Texture(const Image& image, const TextureOptions& options)
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+std::unique_ptr<Texture> Texture::Coverage(int width, int height, const uint8_t* coverage) {
+    std::unique_ptr<Texture> texture(new Texture());
+    texture->width_ = width;
+    texture->height_ = height;
+    glGenTextures(1, &texture->id_);
+    glBindTexture(GL_TEXTURE_2D, texture->id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return texture;
+}
+
+void Texture::UpdateCoverageRows(int y, int rows, const uint8_t* coverage) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, rows, GL_RED, GL_UNSIGNED_BYTE, coverage);
+}
+
 Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
 }

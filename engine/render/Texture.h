@@ -20,6 +20,9 @@ class Texture {
 public:
     /// Needs a current GL context.
     Texture(const Image& image, const TextureOptions& options = {});
+    /// A mask of one byte a texel (rows top first), sampled as white with the
+    /// mask in alpha, so it draws like a colour picture at a quarter of the size.
+    static std::unique_ptr<Texture> Coverage(int width, int height, const uint8_t* coverage);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -29,12 +32,17 @@ public:
     /// Copies one rectangle from a picture of the texture's own size.
     void UpdateRegion(int x, int y, int w, int h, const Image& source);
 
+    /// Replaces whole rows of a mask made by Coverage().
+    void UpdateCoverageRows(int y, int rows, const uint8_t* coverage);
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Srgb() const { return srgb_; }
     void Bind(int unit) const;
 
 private:
+    Texture() = default;
+
     uint32_t id_ = 0;
     int width_ = 0, height_ = 0;
     bool mipmaps_ = false;

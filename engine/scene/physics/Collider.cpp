@@ -59,6 +59,17 @@ physics::Collider CapsuleCollider::Shape() const {
 
 void MeshCollider::Load() const {
     if (!vertices_.empty()) return;
+    // A static mesh is this collider's alone (the city's solids): its arrays
+    // are read straight into the collider, not kept a second time in the cache.
+    if (!Mesh.empty() && !Convex && !AttachedRigidbody()) {
+        if (auto data = MeshLibrary::LoadUnshared(Mesh)) {
+            vertices_ = std::move(data->positions);
+            indices_ = std::move(data->indices);
+        } else {
+            LogError("[MeshCollider] '{}' has no mesh", GetObject().name);
+        }
+        return;
+    }
     MeshPtr mesh;
     if (!Mesh.empty()) {
         mesh = MeshLibrary::Load(Mesh);

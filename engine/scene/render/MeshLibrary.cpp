@@ -73,6 +73,20 @@ MeshPtr MeshLibrary::Load(std::string_view path) {
     return mesh;
 }
 
+MeshPtr MeshLibrary::LoadForDrawing(std::string_view path) {
+    if (auto it = gCache->find(path); it != gCache->end()) return it->second;
+    MeshPtr mesh = Load(path);
+    if (mesh)
+        mesh->ReleaseAfterUpload(
+            [path = std::string(path)] { return LoadData(path).value_or(MeshData{}); });
+    return mesh;
+}
+
+std::optional<MeshData> MeshLibrary::LoadUnshared(std::string_view path) {
+    if (auto it = gCache->find(path); it != gCache->end()) return it->second->Data();
+    return LoadData(path);
+}
+
 MeshPtr MeshLibrary::LoadCopy(std::string_view path) {
     MeshPtr shared = Load(path);
     if (!shared) return nullptr;

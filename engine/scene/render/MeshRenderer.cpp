@@ -40,7 +40,9 @@ MaterialPtr MaterialDesc::Shared() const {
 
 void MeshRenderer::Awake() {
     if (!mesh_ && !Mesh.empty())
-        mesh_ = EditableMesh ? MeshLibrary::LoadCopy(Mesh) : MeshLibrary::Load(Mesh);
+        mesh_ = EditableMesh ? MeshLibrary::LoadCopy(Mesh)
+                : DrawOnly   ? MeshLibrary::LoadForDrawing(Mesh)
+                             : MeshLibrary::Load(Mesh);
     if (!material_) material_ = Material.Shared();
 }
 

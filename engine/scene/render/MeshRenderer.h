@@ -18,12 +18,14 @@ public:
     MaterialDesc Material;
     bool CastShadows = true;
     bool EditableMesh = false;  // takes a private copy that may be edited
+    bool DrawOnly = false;      // nothing reads the mesh: it lives on the GPU only
 
     void Fields(FieldList& field) override {
         field("Mesh", Mesh);
         field("Material", Material);
         field("CastShadows", CastShadows);
         field("EditableMesh", EditableMesh);
+        field("DrawOnly", DrawOnly);
     }
 
     MeshPtr GetMesh();

@@ -167,6 +167,42 @@ TEST_F(RendererTest, OverridesColourPerDraw) {
     EXPECT_EQ(white.baseColour, glm::vec4(1, 1, 1, 1));
 }
 
+// A mesh that is only drawn lets its arrays go once they are on the GPU, yet
+// draws on, counts its triangles, and gives its arrays back to a late reader.
+TEST_F(RendererTest, DrawOnlyMeshKeepsDrawingAfterItsArraysGo) {
+    Mesh box(MakeBox({3, 3, 3}));
+    int reads = 0;
+    box.ReleaseAfterUpload([&] {
+        ++reads;
+        return MakeBox({3, 3, 3});
+    });
+    Material white{.baseColour = {1, 1, 1, 1}, .unlit = true};
+    RenderView view;
+    view.position = {0, 0, -10};
+    view.aspect = static_cast<float>(kWidth) / kHeight;
+    renderer->SetQuality({.shadowMapSize = 0});
+    auto centre = [&] {
+        renderer->BeginFrame(view, kWidth, kHeight);
+        renderer->Draw(box, white, glm::mat4(1.0f));
+        renderer->EndFrame();
+        return renderer->Screenshot().Mean(kWidth / 2 - 1, kHeight / 2 - 1, 3, 3);
+    };
+    EXPECT_GT(centre().r, 0.8f);
+    const long long triangles = renderer->Stats().triangles;
+    EXPECT_TRUE(box.Released());
+    EXPECT_EQ(box.TriangleCount(), 12u);
+    EXPECT_GT(centre().r, 0.8f) << "drawn from the GPU copy alone";
+    EXPECT_EQ(renderer->Stats().triangles, triangles);
+    EXPECT_EQ(reads, 0);
+
+    EXPECT_EQ(box.Data().positions.size(), MakeBox({3, 3, 3}).positions.size());
+    EXPECT_FALSE(box.Released());
+    EXPECT_GT(centre().r, 0.8f);
+    EXPECT_FALSE(box.Released()) << "once read, the arrays stay";
+    box.Data();
+    EXPECT_EQ(reads, 1);
+}
+
 }  // namespace
 }  // namespace engine
 
