@@ -30,9 +30,15 @@ public:
     void Place();
     bool IsVisible() const { return _isVisible; }
 
+    /// Puts `element` over `world` as `camera` sees it; false when the point
+    /// is behind the camera or the element is not on a canvas. The element's
+    /// parent spans the whole canvas.
+    static bool PlaceOver(engine::Object& element, const glm::vec3& world,
+                          const engine::Camera* camera);
+
 private:
     void Show(bool state);
-    engine::Camera* _camera = nullptr;
+    engine::Handle<engine::Camera> _camera;
     glm::vec3 _offset{0.0f};
-    bool _isVisible = true;
+    bool _isVisible = false;
 };

@@ -1,12 +1,13 @@
 #include "driving/ui/race/Nickname.h"
 
+#include "control/hud/GUITargetFollower.h"
 #include "driving/race/RaceScene.h"
 #include "driving/ui/race/RaceGUI.h"
-#include "driving/ui/race/ScreenFollower.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/scene/render/Camera.h"
 #include "engine/ui/Text.h"
 
 const std::vector<std::string>& Nickname::Nicknames() {
@@ -76,6 +77,7 @@ void Nickname::LateUpdate() {
         if (_nick) _nick->GetObject().SetActive(false);
         return;
     }
-    RaceHud::PlaceOver(GetObject(),
-                       target_->transform.Position() + glm::vec3(0.0f, kHeightMetres, 0.0f));
+    GUITargetFollower::PlaceOver(
+        GetObject(), target_->transform.Position() + glm::vec3(0.0f, kHeightMetres, 0.0f),
+        engine::Camera::Main());
 }

@@ -1,9 +1,9 @@
 #include "driving/ui/race/RaceTurn.h"
 
-#include "driving/ui/race/ScreenFollower.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -28,6 +28,11 @@ const std::string& RaceTurn::DistanceText() const {
 
 void RaceTurn::Remember() {
     _currentIcon = _forward;
+    engine::Object& follower = _container ? *_container : GetObject();
+    _follower._container = _container;
+    _follower._rect = follower.GetComponent<engine::ui::RectTransform>();
+    _follower._yOffset = kHeightMetres;
+    _follower.Initialize();
     if (_currentIcon) {
         _startIconScale = _currentIcon->GetTransform().localScale;
         _startIconColour = _currentIcon->color;
@@ -66,7 +71,7 @@ void RaceTurn::SetNextTurn(Race::Turn* turn, std::function<void(Race::Turn&)> th
 void RaceTurn::SetIcon(engine::ui::Image* icon, Race::Turn& turn) {
     SetNextTurn(nullptr, nullptr);
     if (_currentIcon) _currentIcon->GetObject().SetActive(false);
-    target_ = turn.Point();
+    _follower.target = turn.Point();
     Restore();
     _currentIcon = icon;
     if (_currentIcon) _currentIcon->GetObject().SetActive(true);
@@ -142,7 +147,7 @@ engine::Routine RaceTurn::IconHiding() {
 }
 
 void RaceTurn::Enable(bool state) {
-    if (_container) _container->SetActive(state);
+    _follower.Enable(state);
     if (_currentIcon) _currentIcon->GetObject().SetActive(state);
     GetObject().SetActive(state);
 }
@@ -154,9 +159,5 @@ void RaceTurn::Hide() {
 }
 
 void RaceTurn::LateUpdate() {
-    if (!target_) return;
-    engine::Object& follower = _container ? *_container : GetObject();
-    const bool seen = RaceHud::PlaceOver(
-        follower, target_->transform.Position() + glm::vec3(0.0f, kHeightMetres, 0.0f));
-    if (_container && _container->ActiveSelf() != seen) _container->SetActive(seen);
+    _follower.Place();
 }

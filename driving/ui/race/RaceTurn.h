@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "control/hud/GUITargetFollower.h"
 #include "driving/race/Turn.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -61,7 +62,7 @@ private:
     engine::Routine IconHiding();
 
     engine::Handle<engine::ui::Image> _currentIcon;
-    engine::Handle<engine::Object> target_;
+    GUITargetFollower _follower;  // keeps the container over the turn's waypoint
     Race::Turn* _nextTurn = nullptr;
     bool _hasNextTurn = false;
     std::function<void(Race::Turn&)> _onHideComplete;
