@@ -2,6 +2,7 @@
 
 #include "driving/minimap/MiniMap.h"
 #include "driving/modes/BattleData.h"
+#include "driving/modes/CarHandling.h"
 #include "driving/modes/GameModeButton.h"
 #include "driving/modes/LevelLoader.h"
 #include "driving/modes/SpeedTestScene.h"
@@ -49,6 +50,7 @@ void RegisterDrivingTypes() {
     TypeRegistry::RegisterComponent<LensFlare>("LensFlare");
     TypeRegistry::RegisterComponent<LensFlareFading>("LensFlareFading");
     TypeRegistry::RegisterComponent<SpeedTestScene>("SpeedTestScene");
+    TypeRegistry::RegisterAsset<CarHandling>("CarHandling");
     TypeRegistry::RegisterComponent<WorldMapData>("WorldMapData");
     TypeRegistry::RegisterComponent<MiniMap>("MiniMap");
     TypeRegistry::RegisterComponent<MiniMapIcon>("MiniMapIcon");
