@@ -3,9 +3,11 @@
 #include "SceneFixture.h"
 #include "control/hud/BoostButton.h"
 #include "control/hud/ButtonWithRecharge.h"
+#include "control/hud/MobileButtonsPanel.h"
 #include "control/hud/MultipleClickButton.h"
 #include "driving/race/RaceController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -107,6 +109,36 @@ TEST_F(HudButtonsTest, BoostButtonStepsAsideWhileARaceIsPrepared) {
     events.OnPrepare(race);
     events.OnLeave(race);
     EXPECT_TRUE(object->ActiveSelf());
+}
+
+TEST_F(HudButtonsTest, ExtraButtonsPanelSlidesOpenAndShutAtItsSpeed) {
+    engine::Object* object = world.CreateObject("Panel");
+    auto* rect = object->AddComponent<engine::ui::RectTransform>();
+    rect->anchoredPosition.y = -50.0f;
+    auto* open = world.CreateObject("Open", object)->AddComponent<engine::ui::Button>();
+    auto* close = world.CreateObject("Close", object)->AddComponent<engine::ui::Button>();
+    auto* panel = object->AddComponent<Tovr::MobileButtonsPanel>();
+    panel->CloseY = panel->TargetY = 0.0f;
+    panel->OpenY = 200.0f;
+    panel->OpenButton = open;
+    panel->CloseButton = close;
+    Frame();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.0f) << "placed shut at start";
+    EXPECT_TRUE(open->GetObject().ActiveSelf());
+    EXPECT_FALSE(close->GetObject().ActiveSelf());
+
+    open->Click();
+    EXPECT_FALSE(open->GetObject().ActiveSelf());
+    EXPECT_TRUE(close->GetObject().ActiveSelf());
+    Frame();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 20.0f);  // 1000 a second, 0.02 s
+    Frames(20);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 200.0f);
+
+    close->Click();
+    EXPECT_TRUE(open->GetObject().ActiveSelf());
+    Frames(20);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.0f);
 }
 
 }  // namespace
