@@ -23,6 +23,13 @@ bool IsWheelPaint(const engine::Object& object) {
     return StartsWith(object.name, "Rim") || StartsWith(object.name, "Disc");
 }
 
+// Panels that hang off the body as parts of their own, so they can dent and
+// come loose, but wear its paint.
+bool IsBodyPanel(const engine::Object& object) {
+    return StartsWith(object.name, "Bumper") || StartsWith(object.name, "Mirror") ||
+           object.name == "Wing";
+}
+
 }  // namespace
 
 void CarCustomizeHandler::Fields(engine::FieldList& field) {
@@ -54,11 +61,23 @@ void CarCustomizeHandler::FindPartsByName() {
         else if (IsWheelPaint(object))
             _wheelsRenders.emplace_back(renderer);
     }
-    if (engine::Object* body = root.Find("Body")) {
+    engine::Object* body = root.Find("Body");
+    if (body) {
         _clearancePoints.emplace_back(body);
         for (auto* renderer : body->GetComponentsInChildren<engine::MeshRenderer>(true))
             if (!IsGlass(renderer->GetObject()) && !IsWheelPaint(renderer->GetObject()))
                 _bodyRenders.emplace_back(renderer);
+    }
+    // Everything drawn on the car but the wheels rides with the body: glass,
+    // lamps, bumpers and mirrors are the body's siblings, and would stay
+    // behind as it rises.
+    for (engine::Object* part : root.Children()) {
+        if (part == body || StartsWith(part->name, "Wheel") ||
+            !part->GetComponent<engine::MeshRenderer>())
+            continue;
+        _clearancePoints.emplace_back(part);
+        if (IsBodyPanel(*part))
+            _bodyRenders.emplace_back(part->GetComponent<engine::MeshRenderer>());
     }
     for (const char* wheel : {"WheelFR", "WheelRR", "WheelFL", "WheelRL"})
         if (engine::Object* found = root.Find(std::string(wheel) + "/View"))

@@ -5,10 +5,12 @@
 // only (colours go on each renderer, never on shared materials).
 //
 // The parts are listed on the component. A car template that lists none is
-// read by its names: renderers under "Body" are the body, objects whose name
-// starts with "Glass" or "Window" the windows, "Rim" or "Disc" the wheel
-// paint, the "View" child of each wheel (right-hand wheels first) the wheels
-// that lean, and "Body" the point that rides higher or lower.
+// read by its names: renderers under "Body", and the "Bumper", "Mirror" and
+// "Wing" panels beside it, are the body, objects whose name starts with
+// "Glass" or "Window" the windows, "Rim" or "Disc" the wheel paint, the "View"
+// child of each wheel (right-hand wheels first) the wheels that lean, and
+// "Body" with every other drawn part of the car but the wheels ride higher or
+// lower.
 
 #include <vector>
 
