@@ -20,6 +20,19 @@ glm::vec2 SquareEdge(float radians) {
     return d / std::max(std::abs(d.x), std::abs(d.y));
 }
 
+// The part of a rectangle that a straight fill covers.
+Rect LinearPart(const Rect& rect, FillMethod method, int origin, float amount) {
+    Rect part = rect;
+    bool fromFar = origin == 1;  // Right, or Top
+    int axis = method == FillMethod::Horizontal ? 0 : 1;
+    float length = rect.Size()[axis] * std::clamp(amount, 0.0f, 1.0f);
+    if (fromFar)
+        part.min[axis] = rect.max[axis] - length;
+    else
+        part.max[axis] = rect.min[axis] + length;
+    return part;
+}
+
 glm::vec2 UvAt(const Rect& rect, glm::vec2 p) {
     glm::vec2 f = (p - rect.min) / glm::max(rect.Size(), glm::vec2(1e-6f));
     return {f.x, 1.0f - f.y};
@@ -70,8 +83,16 @@ void Image::Draw(DrawContext& context) {
     }
     DrawTexture texture{s, nullptr};
     Rect rect = context.LocalRect();
-    if (type == ImageType::Sliced && s && s->border != glm::vec4(0)) {
-        DrawSliced(context, *s, texture);
+    bool bordered = s && s->border != glm::vec4(0);
+    if (type == ImageType::Sliced && bordered) {
+        DrawSliced(context, *s, texture, rect);
+        return;
+    }
+    // A straight fill of a bordered sprite (a rounded bar) slices the part it
+    // covers, so the bar's ends keep their shape at any length.
+    if (type == ImageType::Filled && bordered && fillMethod != FillMethod::Radial360) {
+        if (fillAmount > 0 && !rect.Empty())
+            DrawSliced(context, *s, texture, LinearPart(rect, fillMethod, fillOrigin, fillAmount));
         return;
     }
     if (preserveAspect && s && s->Size().x > 0 && s->Size().y > 0) {
@@ -110,8 +131,8 @@ void Image::DrawIcon(DrawContext& context, const Sprite& s) {
     context.Quad(quad, glyph.uv, DrawColor(), DrawTexture{nullptr, &font->Atlas()});
 }
 
-void Image::DrawSliced(DrawContext& context, const Sprite& s, DrawTexture texture) {
-    Rect rect = context.LocalRect();
+void Image::DrawSliced(DrawContext& context, const Sprite& s, DrawTexture texture,
+                       const Rect& rect) {
     glm::vec2 texels = glm::max(s.Size(), glm::vec2(1));
     float unitsPerTexel = 1.0f / std::max(s.pixelsPerUnit * pixelsPerUnitMultiplier, 1e-4f);
     // Borders in local units: left, bottom, right, top. When the rectangle is
@@ -162,15 +183,7 @@ void Image::FillPolygons(const Rect& rect, FillMethod method, int origin, float 
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0 || rect.Empty()) return;
     if (method != FillMethod::Radial360) {
-        Rect part = rect;
-        bool horizontal = method == FillMethod::Horizontal;
-        bool fromFar = origin == 1;  // Right, or Top
-        int axis = horizontal ? 0 : 1;
-        float length = rect.Size()[axis] * amount;
-        if (fromFar)
-            part.min[axis] = rect.max[axis] - length;
-        else
-            part.max[axis] = rect.min[axis] + length;
+        Rect part = LinearPart(rect, method, origin, amount);
         const glm::vec2 corners[4] = {
             part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
         polygon(corners);

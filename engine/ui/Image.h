@@ -51,7 +51,8 @@ public:
 
 private:
     void DrawIcon(DrawContext& context, const Sprite& sprite);
-    void DrawSliced(DrawContext& context, const Sprite& sprite, DrawTexture texture);
+    void DrawSliced(DrawContext& context, const Sprite& sprite, DrawTexture texture,
+                    const Rect& rect);
     void DrawFilled(DrawContext& context, const Rect& rect, DrawTexture texture);
 
     mutable std::shared_ptr<Sprite> iconSprite_;
