@@ -18,7 +18,7 @@ using engine::Color;
 using engine::Object;
 namespace ui = engine::ui;
 
-const Color kPanel{0.06f, 0.07f, 0.09f, 0.92f};
+const Color kPanel{0.06f, 0.07f, 0.09f, 1.0f};
 const Color kAccent{1.0f, 0.62f, 0.18f, 1.0f};
 const Color kTextColor{0.94f, 0.95f, 0.97f, 1.0f};
 
