@@ -71,15 +71,19 @@ MeshData MakeSphere(float radius, int segments, int rings) {
     return m;
 }
 
-MeshData MakeCylinder(float radius, float height, int segments) {
+// A solid of revolution about Y whose radius runs straight from `bottom` at
+// the base to `top` at the head; a head of radius 0 gets no cap.
+MeshData MakeFrustum(float bottom, float top, float height, int segments) {
     MeshData m;
     const float h = height * 0.5f;
     for (int s = 0; s <= segments; ++s) {
         float theta = glm::two_pi<float>() * s / segments;
-        glm::vec3 n(glm::cos(theta), 0, glm::sin(theta));
+        glm::vec3 ring(glm::cos(theta), 0, glm::sin(theta));
+        // The side leans in by bottom - top over the height.
+        glm::vec3 n = glm::normalize(ring * height + glm::vec3(0, bottom - top, 0));
         float u = static_cast<float>(s) / segments;
-        m.positions.push_back(n * radius + glm::vec3(0, -h, 0));
-        m.positions.push_back(n * radius + glm::vec3(0, h, 0));
+        m.positions.push_back(ring * bottom + glm::vec3(0, -h, 0));
+        m.positions.push_back(ring * top + glm::vec3(0, h, 0));
         m.normals.insert(m.normals.end(), {n, n});
         m.uvs.insert(m.uvs.end(), {{u, 0}, {u, 1}});
     }
@@ -89,6 +93,8 @@ MeshData MakeCylinder(float radius, float height, int segments) {
     }
     for (int cap = 0; cap < 2; ++cap) {
         const float y = cap ? h : -h;
+        const float radius = cap ? top : bottom;
+        if (radius <= 0.0f) continue;
         const glm::vec3 n(0, cap ? 1 : -1, 0);
         const auto centre = static_cast<uint32_t>(m.positions.size());
         m.positions.push_back({0, y, 0});
@@ -110,6 +116,14 @@ MeshData MakeCylinder(float radius, float height, int segments) {
         }
     }
     return m;
+}
+
+MeshData MakeCylinder(float radius, float height, int segments) {
+    return MakeFrustum(radius, radius, height, segments);
+}
+
+MeshData MakeCone(float radius, float height, int segments) {
+    return MakeFrustum(radius, 0.0f, height, segments);
 }
 
 }  // namespace engine

@@ -10,5 +10,7 @@ MeshData MakeBox(const glm::vec3& size);
 MeshData MakePlane(float sizeX, float sizeZ, int cells = 1);
 MeshData MakeSphere(float radius, int segments = 16, int rings = 12);
 MeshData MakeCylinder(float radius, float height, int segments = 16);
+/// Its base of `radius` at the bottom, its point at the top.
+MeshData MakeCone(float radius, float height, int segments = 16);
 
 }  // namespace engine

@@ -245,3 +245,49 @@ TEST_F(Rig, ACarTemplateSmashesAFenceItIsFastEnoughFor) {
 }
 
 }  // namespace
+
+// The city's props from their templates: a car at 40 km/h runs through a cone,
+// a barrier and a bin without a dent and with most of its speed, and one
+// that creeps into a barrier breaks it with the volume round its body.
+TEST_F(Rig, TheCitysPropsBreakUnderACar) {
+    std::vector<DestroyableObject*> props;
+    float z = -280.0f;
+    for (const char* name : {"Props/Cone", "Props/Barrier", "Props/Bin"}) {
+        engine::Object* prop =
+            engine::Resources::Instantiate(name, {0, 0, z}, glm::quat(1, 0, 0, 0));
+        ASSERT_TRUE(prop) << name;
+        EXPECT_EQ(prop->layer, engine::Layers::NameToLayer(Tovr::CarDamageDealer::kPropLayer));
+        props.push_back(prop->GetComponent<DestroyableObject>());
+        ASSERT_TRUE(props.back() && props.back()->_collider && props.back()->_wholeObject &&
+                    props.back()->_destroyedObject)
+            << name;
+        z += 12.0f;
+    }
+    const float entry = 40.0f / 3.6f;
+    ProvingGround::Place(*car, {0, 0.45f, -320}, 0, entry);
+    float slowest = entry;
+    ground->Run(8.0f, [&] {
+        KeepLine(0);
+        KeepSpeed(entry);
+        if (Position().z > -290.0f) slowest = glm::min(slowest, Speed());
+        return Position().z > z;
+    });
+    for (auto* prop : props) {
+        EXPECT_TRUE(prop->Destroyed()) << prop->GetObject().name;
+        EXPECT_FALSE(prop->_wholeObject->ActiveSelf());
+        EXPECT_TRUE(prop->_destroyedObject->ActiveSelf());
+    }
+    EXPECT_GT(slowest, 0.9f * entry) << "the props stopped the car";
+    EXPECT_FLOAT_EQ(car->DamageController()->LargestDent(), 0.0f);
+
+    engine::Object* barrier = engine::Resources::Instantiate(
+        "Props/Barrier", {0, 0, Position().z + 5.0f}, glm::quat(1, 0, 0, 0));
+    auto* slow = barrier->GetComponent<DestroyableObject>();
+    ProvingGround::Place(*car, Position(), 0, 1.5f);
+    ground->Run(4.0f, [&] {
+        KeepLine(0);
+        KeepSpeed(1.5f);
+        return slow->Destroyed();
+    });
+    EXPECT_TRUE(slow->Destroyed());
+}

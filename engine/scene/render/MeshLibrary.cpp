@@ -32,6 +32,7 @@ std::optional<MeshData> Builtin(std::string_view name) {
     if (name == "builtin/box") return MakeBox(glm::vec3(1.0f));
     if (name == "builtin/sphere") return MakeSphere(0.5f, 24, 16);
     if (name == "builtin/cylinder") return MakeCylinder(0.5f, 1.0f, 24);
+    if (name == "builtin/cone") return MakeCone(0.5f, 1.0f, 24);
     if (name == "builtin/plane") return MakePlane(1.0f, 1.0f, 1);
     return std::nullopt;
 }

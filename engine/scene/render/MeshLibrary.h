@@ -1,7 +1,7 @@
 #pragma once
 // Meshes by resource path: baked ".mesh" files under the content roots, and
 // built-in shapes ("builtin/box", "builtin/sphere", "builtin/cylinder",
-// "builtin/plane", each of unit size). Loaded once and shared.
+// "builtin/cone", "builtin/plane", each of unit size). Loaded once and shared.
 
 #include <filesystem>
 #include <optional>

@@ -9,6 +9,8 @@
 #include <queue>
 #include <set>
 
+#include "driving/city/CityPlan.h"
+#include "driving/props/DestroyableObject.h"
 #include "driving/traffic/KVZWaypointsContainer.h"
 #include "driving/traffic/LaneNetwork.h"
 #include "engine/core/Object.h"
@@ -22,10 +24,11 @@ namespace fs = std::filesystem;
 // The carriageway triangles of every block, indexed on a grid for lookup.
 class Surface {
 public:
-    Surface() {
+    /// The solids whose names start with `kind`: the carriageways by default.
+    explicit Surface(const std::string& kind = "carriageway_") {
         for (const auto& entry :
              fs::directory_iterator(fs::path(SKARVEL_BINARY_DIR) / "baked/City/Solids")) {
-            if (entry.path().filename().string().rfind("carriageway_", 0) != 0) continue;
+            if (entry.path().filename().string().rfind(kind, 0) != 0) continue;
             engine::MeshData mesh;
             if (!engine::MeshLibrary::Read(entry.path(), mesh)) continue;
             for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
@@ -170,6 +173,34 @@ TEST_F(BakedCityTest, CrossingsWithLightsHaveAHeadForEachRoad) {
                 << crossing->name << "/" << head->name << " stops the lane going out";
             EXPECT_LT(glm::length(crossing->transform.Position() - at), 40.0f)
                 << crossing->name << "/" << head->name << " stands away from its crossing";
+        }
+    }
+}
+
+// The breakable props stand on the yards' surface, and none stands in the
+// run-up or the flight of a jump ramp.
+TEST_F(BakedCityTest, BreakablePropsStandOnTheYardsAndOffTheJumps) {
+    Surface yards("lot_");
+    ASSERT_GT(yards.Triangles(), 0u) << "the city is not baked";
+    std::string error;
+    auto plan = city::LoadPlanFile(SKARVEL_CONTENT_DIR "/City/CityPlan.json", error);
+    ASSERT_TRUE(plan) << error;
+    engine::Object* props = engine::Resources::Instantiate("Props/CityProps");
+    ASSERT_NE(props, nullptr);
+    EXPECT_GE(props->Children().size(), 20u);
+    for (engine::Object* prop : props->Children()) {
+        EXPECT_NE(prop->GetComponent<DestroyableObject>(), nullptr) << prop->name;
+        const glm::vec3 at = prop->transform.Position();
+        EXPECT_TRUE(yards.On(at, 0.1f)) << prop->name << " is not on a yard";
+        for (const city::Ramp& ramp : plan->ramps) {
+            const float yaw = glm::radians(ramp.yaw);
+            const glm::vec2 ahead(std::sin(yaw), std::cos(yaw)),
+                d = glm::vec2(at.x, at.z) - ramp.at;
+            const float along = glm::dot(d, ahead),
+                        across = std::abs(d.x * ahead.y - d.y * ahead.x);
+            EXPECT_FALSE(along > -40.0f && along < 50.0f && across < ramp.width * 0.5f + 4.0f)
+                << prop->name << " stands in the line of the ramp at (" << ramp.at.x << ", "
+                << ramp.at.y << ")";
         }
     }
 }
