@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "garage/news/NewsLoader.h"
+#include "garage/news/NewsWindow.h"
 #include "startup/StartupController.h"
 #include "startup/debug/DebugConsole.h"
 #include "startup/ui/StartupBar.h"
@@ -28,10 +29,14 @@ void RegisterStartupTypes() {
             state["bar"] = controller->_bar->_titleLabel->text;
         return state;
     });
-    // What start-up fetched for the main menu's news popup.
+    // What start-up fetched for the main menu's news popup, and whether the
+    // popup shows its picture or still loads it.
     engine::ScriptHooks::AddState("news", [] {
+        auto* popup = engine::World::Current().FindObjectOfType<UI::News::NewsWindow>();
         return nlohmann::json{{"items", SuperNews::NewsLoader::Items().size()},
-                              {"shown", SuperNews::NewsLoader::WasShown()}};
+                              {"shown", SuperNews::NewsLoader::WasShown()},
+                              {"picture", popup && popup->ShowsPicture()},
+                              {"loading", popup && popup->LoadsPicture()}};
     });
 }
 

@@ -13,6 +13,7 @@
 #include "framework/windows/WindowManager.h"
 #include "garage/news/NewsLoader.h"
 #include "garage/news/NewsPicture.h"
+#include "services/ServiceSettings.h"
 
 namespace UI::News {
 namespace {
@@ -81,13 +82,17 @@ void NewsWindow::FillData(const SuperNews::News& news) {
                            news.PictureLink());
         return;
     }
+    // The certificate trusted for the game's own servers is trusted here too,
+    // as pictures may come from them.
+    engine::HttpRequest request = engine::HttpRequest::Get(news.PictureLink());
+    request.followRedirects = true;
+    request.maxResponseBytes = SuperNews::kMaxPictureBytes;
+    request.caFile = services::Settings().caFile;
     engine::Handle<NewsWindow> self(this);
-    download_ = WebClient::Shared().Download(
-        news.PictureLink(),
-        [self](const engine::HttpResponse& response) {
+    download_ =
+        WebClient::Shared().Send(std::move(request), [self](const engine::HttpResponse& response) {
             if (self) self->TakePicture(response);
-        },
-        SuperNews::kMaxPictureBytes);
+        });
 }
 
 void NewsWindow::TakePicture(const engine::HttpResponse& response) {
@@ -113,6 +118,10 @@ void NewsWindow::TakePicture(const engine::HttpResponse& response) {
     _image->color = engine::Color::White();
     _image->preserveAspect = true;
     _image->GetObject().SetActive(true);
+}
+
+bool NewsWindow::ShowsPicture() const {
+    return isShown && _image && _image->sprite && _image->GetObject().ActiveInHierarchy();
 }
 
 void NewsWindow::Update() {

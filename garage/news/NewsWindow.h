@@ -42,6 +42,9 @@ public:
     void OnButtonClicked();
     /// Takes the downloaded bytes of the picture: shown when they pass the checks.
     void TakePicture(const engine::HttpResponse& response);
+    /// Whether the popup shows a downloaded picture now, or still waits for one.
+    bool ShowsPicture() const;
+    bool LoadsPicture() const { return download_ != 0; }
 
 private:
     void Awake() override;

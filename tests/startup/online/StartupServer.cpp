@@ -9,7 +9,8 @@
 // above the installed version), malformed (a file that is not JSON) and slow
 // (the file comes after two seconds); news-broken and news-huge (one news item
 // whose picture is not a picture, or claims to be 60000 pixels wide, and whose
-// link is a web page or a local file).
+// link is a web page or a local file); news-picture (one news item with a
+// picture from this server).
 
 #include <chrono>
 #include <cstdio>
@@ -35,12 +36,27 @@ std::string News(const std::string& scenario, const std::string& root) {
             "ButtonLink": "https://example.org/6", "ActivePicture": true,
             "PictureLink": ")" +
                root + R"(broken.png"}]})";
+    if (scenario == "news-picture")
+        return R"({"error": 0, "Items": [{"Id": 8, "Note": "Pictured", "ButtonName": "Go",
+            "ButtonLink": "https://example.org/8", "ActivePicture": true,
+            "PictureLink": ")" +
+               root + R"(picture.png"}, {"Id": 9, "Note": "Second"}]})";
     if (scenario == "news-huge")
         return R"({"error": 0, "Items": [{"Id": 7, "Note": "Oversized", "ButtonName": "Go",
             "ButtonLink": "file:///etc/passwd", "ActivePicture": true,
             "PictureLink": ")" +
                root + R"(huge.png"}]})";
     return kNews;
+}
+
+// A PNG of 4 x 4 orange pixels.
+std::string Picture() {
+    return std::string(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04"
+        "\x00\x00\x00\x04\x08\x02\x00\x00\x00\x26\x93\x09\x29\x00\x00\x00\x10\x49\x44\x41"
+        "\x54\x78\xda\x63\x78\x56\xa1\x01\x47\x0c\xc4\x71\x00\x85\xf2\x18\x61\xdc\x70\xad"
+        "\xb7\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+        73);
 }
 
 // A PNG signature and header that claim 60000 x 60000 pixels, and nothing more.
@@ -78,6 +94,9 @@ int main(int argc, char** argv) {
                        });
     server.server.Get("/broken.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html>not a picture</html>", "image/png");
+    });
+    server.server.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(Picture(), "image/png");
     });
     server.server.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(HugePicture(), "image/png");
