@@ -202,6 +202,7 @@ bool KVZWaypointsContainer::SetNodeZero(int side, engine::Object* nodeWay, engin
                                         bool force) {
     auto& car = side == 0 ? nodeZeroCar0 : nodeZeroCar1;
     auto& way = side == 0 ? nodeZeroWay0 : nodeZeroWay1;
+    if (ClaimedAgainst(side, nodeCar)) return car.Get() == nodeCar;
     if (!car || force) {
         car = engine::Handle<engine::Object>(nodeCar);
         way = engine::Handle<engine::Object>(nodeWay);

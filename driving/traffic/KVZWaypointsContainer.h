@@ -33,6 +33,10 @@ public:
     bool bloked = false;
     engine::Handle<engine::Object> nodeZeroCar0, nodeZeroCar1;
     engine::Handle<engine::Object> nodeZeroWay0, nodeZeroWay1;
+    // A car that has waited long at a crossing claims the entries it needs:
+    // while its claim stands, no car that has not yet been let in books them,
+    // so the crossing empties for it.
+    engine::Handle<engine::Object> nodeZeroClaim0, nodeZeroClaim1;
     KVZWaypointsContainer* directConnectSide[2] = {nullptr, nullptr};
     glm::vec3 nodeBegin{0.0f}, nodeEnd{0.0f};
     std::shared_ptr<WpData> wpData;
@@ -65,6 +69,10 @@ public:
     engine::Object* GetNodeZeroOldWay(int side) const;
     /// The entry booking rule: whether `car` may drive into node 0 of its lane.
     bool BookNodeZero(TrafficCar& car);
+    /// Claims the entry of that side for `car` unless a car that goes before it claims it.
+    void ClaimNodeZero(int side, TrafficCar& car);
+    /// Whether another car's standing claim keeps `nodeCar` from booking that side.
+    bool ClaimedAgainst(int side, const engine::Object* nodeCar) const;
 
     static float GetAngulo180(const engine::Transform& origin, const glm::vec3& target);
 

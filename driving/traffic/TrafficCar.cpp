@@ -136,6 +136,7 @@ void TrafficCar::Init() {
     toSignal = toSignalLeft = toSignalRight = false;
     brake = brake2 = 0;
     _avanceNode = glm::vec3(0.0f);
+    ClearEntryWait();
     for (auto* lamp : {&BreakLight, &LightLeft, &LightRight})
         if (*lamp) (*lamp)->SetActive(false);
 }
@@ -260,19 +261,59 @@ void TrafficCar::EntryBooking() {
         brake2 = kBookingBrake;
         return;
     }
-    if (!atualWayScript->BookNodeZero(*this)) {
-        brake2 = kBookingBrake;
+    if (Insistent()) ClaimCrossing();
+    bool ok = atualWayScript->BookNodeZero(*this);
+    if (ok && TurnsAcross()) {
+        ok = (nodeSteerCarefully2 || BookOppositeEntry()) &&
+             CheckBookAllPathOptions(myOldWayScript, myOldSideAtual) &&
+             BookAllPathOptions(myOldWayScript, myOldSideAtual, true);
+        if (!ok) GiveUpCrossing();
+    }
+    if (ok) {
+        letIn_ = true;
         return;
     }
+    brake2 = kBookingBrake;
+    if (refusedSince_ < 0) refusedSince_ = Now();
+}
+
+bool TrafficCar::TurnsAcross() const {
     const bool fromTwoWay = myOldWayScript && !myOldWayScript->oneway;
-    if (!(nodeSteerCarefully && fromTwoWay) && !nodeSteerCarefully2) return;
-    bool ok = nodeSteerCarefully2 || BookOppositeEntry();
-    ok = ok && CheckBookAllPathOptions(myOldWayScript, myOldSideAtual) &&
-         BookAllPathOptions(myOldWayScript, myOldSideAtual, true);
-    if (!ok) {
-        brake2 = kBookingBrake;
-        GiveUpCrossing();
-    }
+    return (nodeSteerCarefully && fromTwoWay) || nodeSteerCarefully2;
+}
+
+bool TrafficCar::Insistent() const {
+    return currentNode == 0 && refusedSince_ >= 0 && Now() - refusedSince_ >= kPatience;
+}
+
+bool TrafficCar::GoesBefore(const TrafficCar& other) const {
+    if (!Insistent()) return false;
+    if (!other.Insistent()) return true;
+    if (refusedSince_ != other.refusedSince_) return refusedSince_ < other.refusedSince_;
+    return serial_ < other.serial_;
+}
+
+bool TrafficCar::MayTakeOver(const TrafficCar* holder) const {
+    if (!holder || holder == this || holder->GoesBefore(*this)) return false;
+    return holder->Get_avanceNode() || (Insistent() && !holder->Moving());
+}
+
+// Everything it will drive over: its own entry and, turning across, the way
+// out opposite its lane and every entry the lane it leaves leads to.
+void TrafficCar::ClaimCrossing() {
+    atualWayScript->ClaimNodeZero(sideAtual, *this);
+    if (!TurnsAcross()) return;
+    if (!nodeSteerCarefully2) myOldWayScript->ClaimNodeZero(1 - myOldSideAtual, *this);
+    const int end = myOldWayScript->IsOneWaySingle() ? 1 : myOldSideAtual;
+    const auto& ways = myOldWayScript->NextWays(end);
+    const auto& sides = myOldWayScript->NextSides(end);
+    for (size_t k = 0; k < ways.size(); ++k)
+        if (ways[k]) ways[k]->ClaimNodeZero(sides[k], *this);
+}
+
+void TrafficCar::ClearEntryWait() {
+    refusedSince_ = -1;
+    letIn_ = false;
 }
 
 // The opposite entry yields as the path options do: a car that waits to turn
@@ -282,8 +323,7 @@ bool TrafficCar::BookOppositeEntry() {
     const int side = 1 - myOldSideAtual;
     engine::Object* holder = myOldWayScript->GetNodeZeroCar(side);
     const TrafficCar* other = holder ? holder->GetComponent<TrafficCar>() : nullptr;
-    const bool force = other && other != this && other->Get_avanceNode();
-    return myOldWayScript->SetNodeZero(side, myOldWay.Get(), &GetObject(), force);
+    return myOldWayScript->SetNodeZero(side, myOldWay.Get(), &GetObject(), MayTakeOver(other));
 }
 
 // A car that cannot book the whole crossing holds none of it but its own
@@ -316,6 +356,7 @@ void TrafficCar::VerificaPoints() {
             }
             nodeSteerCarefully = nodeSteerCarefully2 = false;
             toSignalLeft = toSignalRight = false;
+            ClearEntryWait();
         }
         currentNode += 1;
         return;
@@ -339,6 +380,7 @@ void TrafficCar::VerificaPoints() {
     TestWay();
     DefineNewPath();
     currentNode = 0;
+    ClearEntryWait();
 
     float a = GetAngulo(GetTransform(), atualWayScript->Node(sideAtual, 0, 0.0f));
     bool right = a > 20 && a<90, left = a> 270 && a < 340;
@@ -435,7 +477,9 @@ bool TrafficCar::CheckBookAllPathOptions(KVZWaypointsContainer* road, int side) 
         if (!holder || holder == &GetObject()) continue;
         if (next->GetNodeZeroWay(nextSide) == myOldWay.Get()) continue;
         const TrafficCar* other = holder->GetComponent<TrafficCar>();
-        if (!(Get_avanceNode() && other && other->Get_avanceNode())) return false;
+        if (other && other->GoesBefore(*this)) return false;
+        const bool bothTurning = Get_avanceNode() && other && other->Get_avanceNode();
+        if (!bothTurning && !(Insistent() && MayTakeOver(other))) return false;
     }
     return true;
 }
@@ -454,8 +498,8 @@ bool TrafficCar::BookAllPathOptions(KVZWaypointsContainer* road, int side, bool 
         }
         engine::Object* holder = next->GetNodeZeroCar(nextSide);
         const TrafficCar* other = holder ? holder->GetComponent<TrafficCar>() : nullptr;
-        bool force = other && other != this && other->Get_avanceNode();
-        if (!next->SetNodeZero(nextSide, &road->GetObject(), &GetObject(), force)) return false;
+        if (!next->SetNodeZero(nextSide, &road->GetObject(), &GetObject(), MayTakeOver(other)))
+            return false;
     }
     return true;
 }
@@ -572,6 +616,7 @@ void TrafficCar::Kill() {
     countC = 0;
     nodeSteerCarefully = nodeSteerCarefully2 = false;
     _avanceNode = glm::vec3(0.0f);
+    ClearEntryWait();
     myOldWayScript = nullptr;
     myOldWay = {};
     for (auto& w : wCollider)

@@ -95,6 +95,10 @@ public:
     static constexpr float kRemovalSeconds = 5.0f;
     static constexpr float kStuckSeconds = 50.0f;  // a car this long below 2 km/h leaves
     static constexpr float kNodeReach = 5.0f;      // metres at which a node counts as reached
+    // Seconds a car is refused at the entry it drives to before it claims
+    // what it needs of the crossing, so a stream from another road cannot
+    // keep it waiting for good.
+    static constexpr float kPatience = 6.0f;
 
     void Fields(engine::FieldList& field) override;
 
@@ -130,6 +134,18 @@ public:
     /// turns across, the rest of the crossing; `brake2` holds it while refused.
     void EntryBooking();
 
+    /// Refused at its entry for longer than its patience: it claims what it needs.
+    bool Insistent() const;
+    /// Whether this car's claim comes before `other`'s: it insists and has
+    /// waited longer (the older car first when both began at once).
+    bool GoesBefore(const TrafficCar& other) const;
+    /// Whether it may take an entry booking from `holder`: from a car that
+    /// waits to turn across, or, once insistent, from one that stands still.
+    bool MayTakeOver(const TrafficCar* holder) const;
+    /// Let in at the entry it drives to since it came to it.
+    bool LetIn() const { return letIn_; }
+    bool Moving() const;
+
 private:
     void Start() override;
     void OnDestroy() override;
@@ -138,6 +154,10 @@ private:
     void ApplyWheels();
     bool BookOppositeEntry();
     void GiveUpCrossing();
-    bool Moving() const;
+    bool TurnsAcross() const;
+    void ClaimCrossing();
+    void ClearEntryWait();
     int serial_ = 0;
+    float refusedSince_ = -1;  // game time it was first refused at this entry, or -1
+    bool letIn_ = false;
 };

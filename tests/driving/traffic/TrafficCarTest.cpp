@@ -154,4 +154,69 @@ TEST_F(TrafficCarTest, TwoCarsTurningAcrossEachOtherDoNotLockTheCrossing) {
     (void)east;
 }
 
+// A car turning left across a stream from the opposite road must not wait
+// for good: once it has waited past its patience it claims the crossing. A
+// car already let in drives on; one that comes to the crossing afterwards
+// waits, and the turner goes as soon as the crossing is clear.
+TEST_F(TrafficCarTest, ACarWaitingLongToTurnAcrossClaimsTheCrossing) {
+    KVZWaypointsContainer* south = Road({{0, -80}, {0, -40}, {0, -12}});
+    KVZWaypointsContainer* north = Road({{0, 12}, {0, 40}, {0, 80}});
+    KVZWaypointsContainer* west = Road({{-80, 0}, {-40, 0}, {-12, 0}});
+    auto data = std::make_shared<WpData>();
+    DeffineDirection(world, roads, data, 0);
+    auto car = [&](const char* name, KVZWaypointsContainer* from, int fromSide,
+                   KVZWaypointsContainer* into, int side) {
+        auto* c = world.CreateObject(name)->AddComponent<TrafficCar>();
+        c->myOldWay = engine::Handle<engine::Object>(&from->GetObject());
+        c->myOldWayScript = from;
+        c->myOldSideAtual = fromSide;
+        c->atualWay = engine::Handle<engine::Object>(&into->GetObject());
+        c->atualWayScript = into;
+        c->sideAtual = side;
+        c->currentNode = 0;
+        c->speed = 25.0f;
+        return c;
+    };
+    // North, then left to the west, across the cars coming south.
+    TrafficCar* turner = car("Turner", south, 1, west, 0);
+    turner->speed = 0;
+    turner->nodeSteerCarefully = true;
+    turner->_avanceNode = south->AvanceNode(1, south->GetTotalNodes(), 7.0f);
+    TrafficCar* first = car("First", north, 0, south, 0);
+    TrafficCar* follower = car("Follower", north, 0, south, 0);
+    TrafficCar* later = car("Later", north, 0, south, 0);
+    first->EntryBooking();
+    follower->EntryBooking();
+    ASSERT_EQ(first->brake2 + follower->brake2, 0);
+    turner->EntryBooking();
+    EXPECT_GT(turner->brake2, 0);
+    EXPECT_FALSE(turner->Insistent());
+
+    Run(TrafficCar::kPatience + 0.5f);
+    turner->EntryBooking();  // still refused, but it now claims what it needs
+    EXPECT_GT(turner->brake2, 0);
+    ASSERT_TRUE(turner->Insistent());
+    south->UnSetNodeZero(0, &first->GetObject(), false);  // the first has passed
+    later->EntryBooking();
+    EXPECT_GT(later->brake2, 0);
+    follower->EntryBooking();
+    EXPECT_EQ(follower->brake2, 0);  // let in before the claim: it drives on
+    turner->EntryBooking();
+    EXPECT_GT(turner->brake2, 0);
+    south->UnSetNodeZero(0, &follower->GetObject(), false);
+    later->EntryBooking();
+    EXPECT_GT(later->brake2, 0);
+    turner->EntryBooking();
+    EXPECT_EQ(turner->brake2, 0);
+    EXPECT_EQ(south->GetNodeZeroCar(0), &turner->GetObject());
+    EXPECT_EQ(west->GetNodeZeroCar(0), &turner->GetObject());
+    // Past its entry its claim is gone and the stream books again.
+    turner->DefineNewPath();
+    turner->distanceToNode = 0;
+    turner->VerificaPoints();
+    ASSERT_EQ(turner->currentNode, 1);
+    later->EntryBooking();
+    EXPECT_EQ(later->brake2, 0);
+}
+
 }  // namespace
