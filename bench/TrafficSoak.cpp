@@ -42,6 +42,7 @@
 #include "engine/scene/physics/Physics.h"
 #include "engine/scene/physics/Rigidbody.h"
 #include "framework/pool/GameObjectPool.h"
+#include "framework/utilities/Consts.h"
 #include "vehicle/car/CarController.h"
 
 namespace {
@@ -156,7 +157,13 @@ bool AtRed(const TrafficCar& car) {
 void Describe(const TrafficCar& first, float at, const char* what) {
     const TrafficCar* c = &first;
     std::printf("  %s at %.0f s:\n", what, at);
-    for (int depth = 0; c && depth < 6; ++depth) {
+    std::vector<const TrafficCar*> seen;
+    for (int depth = 0; c && depth < 12; ++depth) {
+        if (std::find(seen.begin(), seen.end(), c) != seen.end()) {
+            std::printf("    (round to #%d)\n", c->Serial());
+            break;
+        }
+        seen.push_back(c);
         glm::vec3 p = c->GetTransform().Position();
         const KVZWaypointsContainer* road = c->atualWayScript;
         std::printf(
@@ -169,6 +176,30 @@ void Describe(const TrafficCar& first, float at, const char* what) {
             c->brake, c->brake2, c->GetBehind() ? c->GetBehind()->name.c_str() : "-");
         const TrafficCar* next = nullptr;
         if (const engine::Object* b = c->GetBehind()) next = b->GetComponentInParent<TrafficCar>();
+        if (c->GetBehind() && !next && c->mRayC1 && c->mRayC2) {
+            const glm::vec3 l = c->mRayC1->transform.Position(),
+                            r = c->mRayC2->transform.Position();
+            const glm::vec3 f = c->mRayC1->transform.Forward();
+            for (glm::vec3 o : {(l + r) * 0.5f, l, r}) {
+                bool found = false;
+                for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+                         o, f, 8.0f, Consts::Masks::TrafficCarsPathFinder())) {
+                    if (hit.collider->GetObject().GetComponentInParent<TrafficCar>() == c) continue;
+                    glm::vec3 me = c->GetTransform().Position();
+                    glm::vec3 fw = c->GetTransform().Forward();
+                    std::printf(
+                        "     a ray meets %s at (%.1f, %.1f, %.1f) %.1f m on, normal (%.2f %.2f "
+                        "%.2f); car at height %.2f heading (%.2f %.2f) steer %.0f, lane "
+                        "offset %.1f m\n",
+                        hit.collider->GetObject().name.c_str(), hit.point.x, hit.point.y,
+                        hit.point.z, hit.distance, hit.normal.x, hit.normal.y, hit.normal.z, me.y,
+                        fw.x, fw.z, c->steer, LaneDistance(*c, me));
+                    found = true;
+                    break;
+                }
+                if (found) break;
+            }
+        }
         if (!next && road && c->currentNode == 0) {
             engine::Object* h = road->GetNodeZeroCar(c->sideAtual);
             next = h ? h->GetComponent<TrafficCar>() : nullptr;
