@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/Register.h"
+#include "driving/Register.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
@@ -29,6 +30,7 @@ protected:
         engine::RegisterEngineTypes();
         Tovr::RegisterVehicleTypes();
         Tovr::RegisterControlTypes();
+        RegisterDrivingTypes();  // the car templates carry the city's brake-flare fading
         engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
         engine::World::SetCurrent(&world);
         ground = std::make_unique<Tovr::ProvingGround>(world);

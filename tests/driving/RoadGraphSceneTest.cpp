@@ -6,6 +6,7 @@
 
 #include "control/Register.h"
 #include "control/ai/TrafficAIControl.h"
+#include "driving/Register.h"
 #include "driving/roadgraph/Intersection.h"
 #include "driving/roadgraph/Register.h"
 #include "driving/roadgraph/Segment.h"
@@ -44,6 +45,7 @@ protected:
         engine::RegisterEngineTypes();
         Tovr::RegisterVehicleTypes();
         Tovr::RegisterControlTypes();
+        RegisterDrivingTypes();  // the car templates carry the city's brake-flare fading
         RegisterRoadGraphTypes();
         engine::Random::Seed(7);
         physics = std::make_unique<engine::PhysicsSystem>(world);
