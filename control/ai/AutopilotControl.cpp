@@ -27,13 +27,19 @@ constexpr float kMinClosing = 3.0f;     // m/s, the slowest it reckons to close 
 constexpr float kPreferRoute = 0.4f;    // m/s given up per metre off the route
 constexpr float kKeepSide = 0.2f;       // m/s given up per metre of change of plan
 constexpr float kObstacleBrake = 3.0f;  // m/s over the safe speed that takes the full brake
-constexpr float kStuckPedal = 0.1f;
-constexpr float kStuckSpeed = 1.0f;    // metres per second
-constexpr float kStandSpeed = 0.5f;    // a safe speed below this means wait
-constexpr float kReversePedal = 0.8f;  // of the brake-reverse pedal when backing out
+constexpr float kLimitStep = 5.0f;      // metres between the speed limits it reads ahead
+constexpr float kSpeedBand = 2.0f;      // m/s off the speed it wants that takes a full pedal
+constexpr float kStuckSpeed = 1.0f;     // metres per second
+constexpr float kStandSpeed = 0.5f;     // a safe speed below this means wait
+constexpr float kReversePedal = 0.8f;   // of the brake-reverse pedal when backing out
 constexpr int kMaxCarsSeen = 256;
-constexpr float kFarLeft = 0.8f;   // of the route's room to the left that it uses
-constexpr float kFarRight = 0.5f;  // and to the right
+constexpr float kProbeHeight = 2.0f;  // metres above the route a road probe starts
+constexpr float kProbeDepth = 4.0f;   // and how far down it looks
+constexpr float kLevel = 0.08f;       // metres of rise that is a kerb, not the road
+constexpr float kEdgeMargin = 0.15f;  // metres beyond the car's side that must be road too
+constexpr float kProbeNear = 6.0f;    // metres ahead of the nose of the near probes
+constexpr float kProbeFar = 14.0f;    // and of the far ones, at a standstill
+constexpr float kProbeLead = 0.8f;    // seconds of speed added to the far probes' distance
 
 glm::vec3 RightOf(glm::vec3 direction) {
     const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), direction);
@@ -68,7 +74,9 @@ float AutopilotControl::SafeSpeed(const std::vector<Obstacle>& obstacles, const 
         if (gap <= 0.0f) return 0.0f;  // beside the car: no way through there
         float allowed;
         if (o.along >= 0.0f) {
-            allowed = o.along + std::sqrt(2.0f * kBraking * std::max(0.0f, gap - kStandoff));
+            // Closer than the standoff it drops back, however fast the car goes.
+            allowed = gap < kStandoff ? std::max(0.0f, o.along - (kStandoff - gap))
+                                      : o.along + std::sqrt(2.0f * kBraking * (gap - kStandoff));
         } else {
             // Coming the other way: the two meet sooner than the gap says.
             const float meet = gap * speed / (speed - o.along);
@@ -77,6 +85,19 @@ float AutopilotControl::SafeSpeed(const std::vector<Obstacle>& obstacles, const 
         safe = std::min(safe, allowed);
     }
     return safe;
+}
+
+// The route's own speed limits, each met in time: no faster now than the
+// car can brake from to make every limit within its stopping distance.
+float AutopilotControl::RouteSpeed(float speed) const {
+    float limit = SpeedLimit;
+    const float reach = speed * speed / (2.0f * kBraking) + kLimitStep;
+    for (float d = kLimitStep; d <= reach; d += kLimitStep) {
+        const AIPath::RoutePoint p = AIPath->GetRoutePoint(_progressDistance + d);
+        if (glm::length(p.Direction) < 0.5f) break;  // past an open route's end
+        limit = std::min(limit, std::sqrt(p.SpeedLimit * p.SpeedLimit + 2.0f * kBraking * d));
+    }
+    return std::clamp(limit, MinSpeed(), MaxSpeed());
 }
 
 void AutopilotControl::FixedUpdate() {
@@ -97,21 +118,59 @@ void AutopilotControl::FixedUpdate() {
             _reverse = false;
             _reverseTimer = 0.0f;
             _lastReverseTime = float(engine::Time::time);
+            _stuckProgress = _progressDistance;
+            _stuckSince = _lastReverseTime;
         }
         return;
     }
-    // The bend ahead sets the speed, as it does for the race bots.
-    const engine::Transform& self = GetTransform();
-    const AIPath::RoutePoint turn = AIPath->GetRoutePoint(
-        _progressDistance + SpeedFactorToTurnPrediction() * v + OffsetTurnPrediction());
-    const float f = DriverGeometry::BendFactor(DriverGeometry::AngleTo(self, turn.Position),
-                                               LookAngleSppedFactor());
-    const float routeSpeed = std::min(
-        SpeedLimit, std::clamp(MinSpeed() + f * (SpeedLimit - MinSpeed()), MinSpeed(), MaxSpeed()));
-
+    const float routeSpeed = RouteSpeed(v);
+    ProbeRoad(v);
     See(std::max(kLookMin, v * kLookSeconds + v * v / (2.0f * kBraking)));
     ChooseSide(routeSpeed, v);
     Drive(routeSpeed, v);
+}
+
+// The sideways places the route allows, each tried with rays down at both
+// sides of the car a little and a good way ahead: a place is drivable where
+// every ray finds road at the height of the route's own, not a kerb, a
+// raised median, a rail or the grass beyond.
+void AutopilotControl::ProbeRoad(float speed) {
+    if (engine::Time::time - _lastProbe < kProbeSeconds && !_sides.empty()) return;
+    _lastProbe = float(engine::Time::time);
+    const AIPath::RoutePoint& here = _progressPoint;
+    _sides.clear();
+    for (int k = -int(here.OvertakeZoneLeft / kSideStep); k * kSideStep <= here.OvertakeZoneRight;
+         ++k)
+        _sides.push_back({float(k) * kSideStep, true});
+
+    static const unsigned kGround = engine::Layers::Mask({"Default", "Road", "Grass", "Dirt"});
+    static const int kRoad = engine::Layers::NameToLayer("Road");
+    auto surface = [](glm::vec3 at, float& height) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(at + glm::vec3(0, kProbeHeight, 0), glm::vec3(0, -1, 0),
+                                      kProbeDepth, hit, kGround, false))
+            return false;
+        height = hit.point.y;
+        return hit.collider && hit.collider->GetObject().layer == kRoad;
+    };
+    const float halfWidth = _car->Bounds.extents.x + kEdgeMargin;
+    const float nose = _car->Bounds.extents.z;
+    for (const float ahead : {nose + kProbeNear, nose + kProbeFar + kProbeLead * speed}) {
+        const AIPath::RoutePoint p = AIPath->GetRoutePoint(_progressDistance + ahead);
+        const glm::vec3 right = RightOf(p.Direction);
+        float level = 0.0f;
+        if (!surface(p.Position, level)) continue;  // no road under the route itself: no say
+        for (Side& side : _sides) {
+            for (const float edge : {side.offset - halfWidth, side.offset + halfWidth}) {
+                float height = 0.0f;
+                if (!surface(p.Position + right * edge, height) ||
+                    std::fabs(height - level) > kLevel)
+                    side.drivable = false;
+            }
+        }
+    }
+    for (Side& side : _sides)
+        if (side.offset == 0.0f) side.drivable = true;  // the route itself always is
 }
 
 void AutopilotControl::See(float reach) {
@@ -177,35 +236,33 @@ void AutopilotControl::ChooseSide(float routeSpeed, float speed) {
     move.halfLength = _car->Bounds.extents.z;
     move.nose = glm::dot(car - _progressPoint.Position, _progressPoint.Direction) + move.halfLength;
     move.speed = speed;
-    const float left = _progressPoint.OvertakeZoneLeft,
-                rightZone = _progressPoint.OvertakeZoneRight;
 
     float bestScore = -kUnbounded;
-    // A race route keeps to the right half of the road: the way past is on
-    // its left, toward the middle of the road; on its right the kerb is near.
-    for (const float side : {-kFarLeft * left, -kFarLeft / 2 * left, 0.0f, kFarRight * rightZone}) {
-        move.to = side;
+    for (const Side& side : _sides) {
+        if (!side.drivable) continue;
+        move.to = side.offset;
         const float safe = SafeSpeed(_obstacles, move);
-        const float score = std::min(routeSpeed, safe) - kPreferRoute * std::fabs(side) -
-                            kKeepSide * std::fabs(side - _targetOffset);
-        if (score > bestScore) bestScore = score, _targetOffset = side, _safeSpeed = safe;
+        const float score = std::min(routeSpeed, safe) - kPreferRoute * std::fabs(side.offset) -
+                            kKeepSide * std::fabs(side.offset - _targetOffset);
+        if (score > bestScore) bestScore = score, _targetOffset = side.offset, _safeSpeed = safe;
     }
 }
 
 void AutopilotControl::Drive(float routeSpeed, float speed) {
     _offset =
         engine::MoveTowards(_offset, _targetOffset, kSideRate * engine::Time::kFixedDeltaTime);
-    const float target = std::min(routeSpeed, _safeSpeed);
+    _wanted = std::min(routeSpeed, _safeSpeed);
+    const float target = _wanted;
     const bool waiting = _safeSpeed < kStandSpeed;
     if (waiting && speed < kStuckSpeed) {
         // Stands behind the car in the way, as a driver does, held by the hand brake.
         ClearPedals();
         SetHandBrake(true);
     } else {
-        float pedal = DriverGeometry::PedalTowards(target, speed);
-        // The bends' speeds are reached gently; a car in the way gets the brake it needs.
-        if (_safeSpeed < speed) pedal = std::min(pedal, (_safeSpeed - speed) / kObstacleBrake);
-        SetVertical(std::clamp(pedal, -1.0f, 1.0f));
+        // Full throttle up to the speed it wants, and the brake as soon as it
+        // is over it: the race bots ease off long before.
+        const float band = _safeSpeed < speed ? kObstacleBrake : kSpeedBand;
+        SetVertical(std::clamp((target - speed) / band, -1.0f, 1.0f));
     }
 
     const AIPath::RoutePoint aim = AIPath->GetRoutePoint(
@@ -214,20 +271,22 @@ void AutopilotControl::Drive(float routeSpeed, float speed) {
         DriverGeometry::AngleTo(GetTransform(), aim.Position + RightOf(aim.Direction) * _offset);
     SetHorizontal(
         DriverGeometry::SteerTowards(angle, _car->Steer.MaxSteerAngle, SetSteerAngleMultiplayer()));
-    StuckTest(speed, waiting);
+    StuckTest(waiting);
 }
 
-void AutopilotControl::StuckTest(float speed, bool waiting) {
-    _waitTimer = waiting ? _waitTimer + engine::Time::kFixedDeltaTime : 0.0f;
-    const bool stuck = (Vertical() > kStuckPedal && speed < kStuckSpeed) || _waitTimer > kWaitLimit;
-    if (!stuck) {
-        _stuckTimer = 0.0f;
+// Stuck is getting nowhere along the route while meaning to: pressed into a
+// wall, wheels spinning, or hung on a kerb. A long wait behind a car that
+// does not move counts too.
+void AutopilotControl::StuckTest(bool waiting) {
+    const float now = float(engine::Time::time);
+    if (_progressDistance > _stuckProgress + kStuckProgress) {
+        _stuckProgress = _progressDistance;
+        _stuckSince = now;
         return;
     }
-    _stuckTimer += engine::Time::kFixedDeltaTime;
-    if (_stuckTimer < kStuckWait && _waitTimer <= kWaitLimit) return;
-    _stuckTimer = 0.0f;
-    _waitTimer = 0.0f;
+    if (now - _stuckSince < (waiting ? kWaitLimit : kStuckWait)) return;
+    _stuckProgress = _progressDistance;
+    _stuckSince = now;
     if (engine::Time::time - _lastReverseTime > kResetWithin) {
         _reverse = true;
         _reverseTimer = 0.0f;

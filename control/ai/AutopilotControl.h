@@ -22,10 +22,13 @@ public:
     static constexpr float kLookSeconds = 3.0f;     // of driving ahead that it watches
     static constexpr float kLookMin = 40.0f;        // metres it watches at least
     static constexpr float kPredictSeconds = 2.0f;  // a crossing car's move it allows for
-    static constexpr float kStuckWait = 2.0f;       // seconds of going nowhere before backing out
+    static constexpr float kStuckWait = 4.0f;  // seconds in which it must get on along the route
+    static constexpr float kStuckProgress = 8.0f;  // metres it must get on by in that time
     static constexpr float kReverseSeconds = 1.5f;
-    static constexpr float kResetWithin = 6.0f;  // stuck again this soon after backing out: reset
-    static constexpr float kWaitLimit = 10.0f;   // seconds of waiting before it counts as stuck
+    static constexpr float kResetWithin = 6.0f;   // stuck again this soon after backing out: reset
+    static constexpr float kWaitLimit = 10.0f;    // seconds of waiting without getting on: stuck
+    static constexpr float kSideStep = 0.625f;    // metres between the sideways places it weighs
+    static constexpr float kProbeSeconds = 0.1f;  // between looks at the road's surface
 
     /// Another car as the route sees it: metres along the route from the
     /// progress point to its near and far ends, its sideways span (positive
@@ -51,22 +54,37 @@ public:
 
     float Offset() const { return _offset; }
     float TargetOffset() const { return _targetOffset; }
+    /// The speed it drives for now, metres per second.
+    float WantedSpeed() const { return _wanted; }
     const std::vector<Obstacle>& Obstacles() const { return _obstacles; }
 
 protected:
     void FixedUpdate() override;
 
 private:
+    void ProbeRoad(float speed);
     void See(float reach);
     void ChooseSide(float routeSpeed, float speed);
     void Drive(float routeSpeed, float speed);
-    void StuckTest(float speed, bool waiting);
+    float RouteSpeed(float speed) const;
+    void StuckTest(bool waiting);
+
+    /// A sideways place off the route, and whether the road is level and
+    /// clear of kerbs and rails under the whole car there.
+    struct Side {
+        float offset;
+        bool drivable;
+    };
 
     std::vector<Obstacle> _obstacles;
+    std::vector<Side> _sides;
+    float _lastProbe = -1e9f;
     float _offset = 0.0f;        // sideways from the route now, metres
     float _targetOffset = 0.0f;  // where it is heading
     float _safeSpeed = 0.0f;
-    float _stuckTimer = 0.0f, _waitTimer = 0.0f, _reverseTimer = 0.0f;
+    float _wanted = 0.0f;
+    float _stuckProgress = -1e9f, _stuckSince = 0.0f;
+    float _reverseTimer = 0.0f;
     float _lastReverseTime = -1e9f;
     bool _reverse = false;
     float _reverseSteer = 0.0f;

@@ -57,6 +57,14 @@ nlohmann::json CarState() {
         lights = {{"main", lighting->MainLightsIsOn()},
                   {"turns", kTurns[int(lighting->CurrentTurnsState())]}};
     }
+    // The autopilot's plan: metres off the route now and where it heads, and
+    // the speed it drives for.
+    nlohmann::json autopilot = nullptr;
+    if (const auto* pilot = car->GetObject().GetComponent<AutopilotControl>()) {
+        autopilot = {{"offset", pilot->Offset()},
+                     {"side", pilot->TargetOffset()},
+                     {"kmh", pilot->WantedSpeed() * kKmhPerMs}};
+    }
     return {{"id", CarId(car->GetObject())},
             {"position", {p.x, p.y, p.z}},
             {"yaw", engine::EulerFromQuat(t.Rotation()).y},
@@ -66,7 +74,8 @@ nlohmann::json CarState() {
             {"grounded", car->VehicleIsGrounded()},
             {"upright", t.Up().y > kUpright},
             {"input", input},
-            {"lights", lights}};
+            {"lights", lights},
+            {"autopilot", autopilot}};
 }
 
 // The chase camera that follows the player's car: its preset and where it
