@@ -109,7 +109,9 @@ TEST_F(RoutinesTest, LibraryHostRefusesToStopEverythingAndExtenderCallsBack) {
     Co::CoroutineExtender::WaitUpdate(*host, [&] { ++calls; });
     engine::LogCapture log;
     host->StopAllCoroutines();
-    EXPECT_TRUE(log.Contains("[CoroutineContainer::StopAllCoroutines]"));
+    EXPECT_TRUE(
+        log.Contains("[CoroutineContainer::StopAllCoroutines] Волк не тот кто охотится "
+                     "один, а тот кто охотится два"));
     Frame();
     EXPECT_EQ(calls, 1);
     Run(0.6f);
