@@ -61,8 +61,9 @@ void Rotator::OnPointerUp(const engine::ui::PointerEventData&) {
 }
 
 void Rotator::Drag(glm::vec2 pointer) {
-    const float delta = pointer[static_cast<int>(axisRotateMouse)] -
-                        _mouseReference[static_cast<int>(axisRotateMouse)];
+    // The pointer moves in the screen's plane: its Z never changes.
+    const int axis = static_cast<int>(axisRotateMouse);
+    const float delta = glm::vec3(pointer, 0.0f)[axis] - glm::vec3(_mouseReference, 0.0f)[axis];
     for (size_t i = 0; i < objects.size(); ++i) {
         if (!objects[i]) continue;
         const float sensitivity = i < _sensitivity.size() ? _sensitivity[i] : 1.0f;

@@ -318,6 +318,9 @@ TEST_F(WindowsTest, SmallControls) {
     rotator->OnPointerDown(press);
     rotator->Drag({200, 50});
     EXPECT_NEAR(car->transform.LocalEulerAngles().y, 310, 0.01) << "-50 degrees about Y";
+    rotator->axisRotateMouse = UI::Shop::Rotator::AxisRotate::Z;
+    rotator->Drag({300, 90});
+    EXPECT_NEAR(car->transform.LocalEulerAngles().y, 310, 0.01) << "the pointer has no depth";
 
     engine::Object* androidOnly = World().CreateObject("AndroidOnly");
     androidOnly->AddComponent<PlatformObjectActivator>()->platform = {
