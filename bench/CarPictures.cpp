@@ -130,10 +130,12 @@ bool Lamps(const std::filesystem::path& out) {
     stage.Run(0.3f);
     engine::Image sheet(kTileWidth * 4, kTileHeight * 2);
     Paste(sheet, stage.Shoot({3.4f, 1.2f, 5.0f}, {0.0f, 0.6f, 0.6f}), 0, 0);
-    // A breath of throttle keeps it in first, so the brake pedal lights the brake lamps.
+    // A breath of throttle puts it in first and keeps it there, so the brake
+    // pedal lights the brake lamps rather than choosing reverse.
     driver.acceleration = 0.02f;
+    stage.Run(0.1f);
     driver.brakeReverse = 1.0f;
-    stage.Run(0.6f);
+    stage.Run(0.5f);
     Paste(sheet, stage.Shoot({-3.4f, 1.3f, -5.0f}, {0.0f, 0.6f, -0.6f}), 1, 0);
     return engine::SavePng(sheet, (out / "lamps.png").string());
 }
