@@ -289,7 +289,7 @@ def jump_fail():
 
 def distance():
     return {"name": "DistanceProgress", "active": False, "components": [
-        rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(560, 90)), image("#0B1118C8", "UI/Sprites/Pill"),
+        rect((0.5, 1), pivot=(0.5, 1), pos=(0, -410), size=(560, 90)), image("#0B1118C8", "UI/Sprites/Pill"),
         {"type": "CheckPoints.GUI.DistanceProgress", "_distance": ref("Panels/DistanceProgress/Value")}],
         "children": [label("Value", full(), value="", size=48, bold=True)]}
 
@@ -368,9 +368,9 @@ RACE_WINDOWS = ["UI/Windows/ConfirmWindow", "UI/Race/PauseWindow", "UI/Race/Fini
                 "UI/Race/RestartQuestionWindow", "UI/Race/ContinueRaceWindow"]
 
 
-def windows_root(extra=()):
+def windows_root(extra=(), sort=10):
     return {"object": {"name": "Windows", "components": [
-        {"type": "UI.Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1, "sortOrder": 10},
+        {"type": "UI.Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1, "sortOrder": sort},
         {"type": "WindowManager", "_container": ref(""), "windowPrefabs": RACE_WINDOWS + list(extra)}]}}
 
 
@@ -403,10 +403,12 @@ def props():
                            rot=(0, 0, 35)))
         boards.append(mesh(f"Leg{i}", "box", (x, 0.4, 0), (0.2, 0.8, 0.2), "#2A2F36"))
     write("Race/Chevron", {"object": {"name": "Chevron", "children": boards}})
-    # Tall beacons, seen from across the city.
+    # Tall beacons, seen from across the city. The column starts above a car's
+    # roof, so a car standing at the checkpoint, and its chase camera, are not
+    # inside it.
     for kind, colour in BEACON_COLOURS.items():
         write(f"Race/Beacon{kind}", {"object": {"name": "Beacon", "children": [
-            mesh("Column", "cylinder", (0, 30, 0), (2.2, 60, 2.2), colour, colour, 2.2),
+            mesh("Column", "cylinder", (0, 32.5, 0), (2.2, 55, 2.2), colour, colour, 2.2),
             mesh("Halo", "cylinder", (0, 0.15, 0), (11, 0.3, 11), colour, colour, 1.4),
             mesh("Crown", "sphere", (0, 61, 0), (5, 5, 5), colour, colour, 3.0)]}})
     write("Race/AdRing", {"object": {"name": "AdRing", "children": [
@@ -584,7 +586,8 @@ def main():
                [currency_row("RewardRow", "coin", SOFT, active=True, y=-170)])))
     write("UI/Race/RaceWindows", windows_root())
     write("UI/Race/DrivingWindows",
-          windows_root(["UI/Garage/OptionsWindow", "UI/Garage/RateWindow"]))
+          # Above the fader, so a pause window opened while the city fades in takes its taps.
+          windows_root(["UI/Garage/OptionsWindow", "UI/Garage/RateWindow"], sort=95))
     props()
     city_scene(args.build)
 
