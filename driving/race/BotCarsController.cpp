@@ -33,12 +33,27 @@ struct State {
 
 engine::Static<State> state;
 
+// Paints every part that wears the body's paint (the body, and the bumpers,
+// mirrors and wing beside it), so each rival stands apart from the others and
+// from the player's car of the same model.
+void PaintBody(Tovr::CarController& car, engine::Color colour) {
+    const glm::vec4 paint(colour.r, colour.g, colour.b, colour.a);
+    engine::Object* body = car.GetObject().Find("Body");
+    auto* bodyView = body ? body->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!bodyView) {
+        for (auto& view : car.BaseViews)
+            if (view) view->SetColourOverride(paint);
+        return;
+    }
+    const engine::Color own = bodyView->Material.colour;
+    for (auto* view : car.GetObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (view->Material.colour == own) view->SetColourOverride(paint);
+}
+
 // What the vehicle does to become a bot: no behaviour of its own, its body
 // in the bot's colour, reset along the race's points, on the bot layer.
 void MakeBot(Tovr::CarController& car, BotRaceMember& member, CheckPoints::BotRace& race) {
-    const engine::Color colour = member.Data().Colour();
-    for (auto& view : car.BaseViews)
-        if (view) view->SetColourOverride(glm::vec4(colour.r, colour.g, colour.b, colour.a));
+    PaintBody(car, member.Data().Colour());
     auto resetter = std::make_unique<RaceResetter>(car, member.Id());
     std::vector<engine::Object*> points;
     for (const auto& point : race.GetRaceData().Points())

@@ -12,6 +12,7 @@
 #include "driving/race/RaceState.h"
 #include "driving/ui/windows/PauseWindow.h"
 #include "engine/scene/audio/SoundSource.h"
+#include "engine/scene/render/MeshRenderer.h"
 #include "framework/settings/SettingsController.h"
 #include "framework/windows/WindowManager.h"
 #include "garage/wallet/BankAccount.h"
@@ -39,13 +40,34 @@ protected:
     void SetUp() override {
         RaceFlowTest::SetUp();
         race = MakeRace<CheckPoints::BotRace>("Dash", 21, 3);
-        for (int i = 0; i < 4; ++i)
-            race->_raceData._botData.push_back(Race::BotData{});
+        for (int i = 0; i < 4; ++i) {
+            Race::BotData bot;
+            bot._colour = kPaints[i];
+            race->_raceData._botData.push_back(bot);
+        }
         Run(0.1f);
         StartAndGo(*race);
     }
     CheckPoints::BotRace* race = nullptr;
+    static constexpr engine::Color kPaints[4] = {
+        {0.85f, 0.2f, 0.2f, 1}, {0.95f, 0.75f, 0.3f, 1}, {0.2f, 0.5f, 0.85f, 1}, {1, 1, 1, 1}};
 };
+
+TEST_F(BotRaceFlowTest, EachRivalWearsItsOwnPaintOnTheBodyAndItsPanels) {
+    ASSERT_EQ(Race::BotCarsController::Cars().size(), 4u);
+    for (auto& [id, bot] : Race::BotCarsController::Cars()) {
+        const engine::Color paint = kPaints[id - 1];
+        const glm::vec4 expected(paint.r, paint.g, paint.b, paint.a);
+        auto shown = [&](const char* part) {
+            engine::Object* object = bot->GetObject().Find(part);
+            auto* view = object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+            return view ? view->Overrides().baseColour : std::nullopt;
+        };
+        for (const char* part : {"Body", "BumperFront", "BumperRear", "MirrorL"})
+            EXPECT_EQ(shown(part), expected) << "bot " << id << " " << part;
+        EXPECT_EQ(shown("Glass"), std::nullopt) << "bot " << id;
+    }
+}
 
 TEST_F(BotRaceFlowTest, TheOrderAtTheLineIsTheOrderOfTheLine) {
     ASSERT_EQ(Race::BotCarsController::Cars().size(), 4u);
