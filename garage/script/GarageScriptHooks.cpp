@@ -19,6 +19,7 @@
 #include "framework/utilities/Device.h"
 #include "garage/Garage.h"
 #include "garage/customize/CarCustomizeHandler.h"
+#include "garage/menu/MainMenuModel.h"
 #include "garage/rewards/RewardManager.h"
 #include "garage/tasks/DailyTasksHandler.h"
 #include "garage/wallet/BankAccount.h"
@@ -127,6 +128,9 @@ void AddGarageScriptHooks() {
         if (auto* game = Tovr::GameController::Instance(); game && game->PlayerCar1())
             if (auto* car = game->PlayerCar1()->GetObject().GetComponent<CarCustomizeHandler>())
                 state["drivenPaint"] = Hex(car->ShownColor(CarDataNew::CarPart::Body));
+        // The body colour that the car on the menu's stage shows, previews included.
+        if (auto* stage = MainMenuModel::Instance(); stage && stage->Model())
+            state["stagePaint"] = Hex(stage->Model()->ShownColor(CarDataNew::CarPart::Body));
         return state;
     });
     // The gift calendar and the daily tasks as the menu would show them now.
