@@ -237,6 +237,35 @@ void Describe(const TrafficCar& first, float at, const char* what) {
     }
 }
 
+// Why the streets round the player are thin: where the traffic's cars are,
+// and how many spawn points it could fill.
+void DescribeSparse(const TrafficSystem& traffic, glm::vec3 here, float at, float sinceMove) {
+    int near = 0, farSeen = 0, farUnseen = 0;
+    for (const TrafficCar* car : traffic.Cars()) {
+        glm::vec3 p = car->GetTransform().Position();
+        if (glm::length(p - here) < traffic.around)
+            ++near;
+        else if (TrafficSystem::InTheFieldOfVision(p, here))
+            ++farSeen;
+        else
+            ++farUnseen;
+    }
+    int points = 0, outOfSight = 0;
+    const glm::vec3 from = traffic.player ? traffic.player->transform.Position() : here;
+    for (const TrafficSystem::WpDataSpawn& point : traffic.SpawnPoints()) {
+        float d = glm::length(point.Position - from);
+        if (d > traffic.around || d < TrafficSystem::kNearZone) continue;
+        ++points;
+        if (!TrafficSystem::InTheFieldOfVision(from, point.Position)) ++outOfSight;
+    }
+    std::printf(
+        "  thin streets at %.0f s (%.0f s after a move) at (%.0f, %.0f): %d cars in the traffic, "
+        "%d near, %d far in sight, %d far unseen; %d spawn points 80-200 m away, %d unseen; the "
+        "traffic measures from %.0f m away\n",
+        at, sinceMove, here.x, here.z, traffic.nVehicles, near, farSeen, farUnseen, points,
+        outOfSight, glm::length(from - here));
+}
+
 struct StopLine {
     TrafficLight* head;
     float redSince = -1;
@@ -536,6 +565,8 @@ Result Soak(int seed, const Options& options) {
                 result.movingSum += moving;
                 result.nearMin = std::min(result.nearMin, near);
                 result.movingMin = std::min(result.movingMin, moving);
+                if (options.verbose && near < 20)
+                    DescribeSparse(*traffic, here, t - start, t - movedAt);
             }
         }
     }

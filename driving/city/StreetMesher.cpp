@@ -15,6 +15,11 @@ constexpr float kSkirt = 1.5f;    // how far sides reach down under the ground
 constexpr float kPaint = 0.03f;   // markings stand this far above the asphalt
 constexpr float kLine = 0.13f;    // width of painted lines
 constexpr float kDeck = 1.1f;     // bridge deck thickness
+// Barriers, rails and parapets stop this far from a street's ends, where it
+// opens into a crossing, so that a car turning in has room to swing; not
+// where the deck already stands high.
+constexpr float kBarrierClear = 5.0f;
+constexpr float kBarrierLiftKept = 1.5f;
 constexpr float kTexture = 6.0f;  // metres per repeat of the grain texture
 constexpr glm::vec3 kUp{0, 1, 0};
 
@@ -42,6 +47,16 @@ void ByBlock(const CityModel& model, const std::vector<CentreSample>& samples, F
         f(piece, Flat(samples[start].position));
         start = end;
     }
+}
+
+// The part of a piece of street where barriers stand.
+std::vector<CentreSample> Barriered(const std::vector<CentreSample>& piece, float length) {
+    std::vector<CentreSample> kept;
+    for (const CentreSample& c : piece)
+        if (c.lift >= kBarrierLiftKept ||
+            (c.distance >= kBarrierClear && c.distance <= length - kBarrierClear))
+            kept.push_back(c);
+    return kept;
 }
 
 void Band(MeshBuilder& mesh, const std::vector<CentreSample>& s, float o0, float o1, float dy,
@@ -154,12 +169,14 @@ void Markings(MeshBuilder& mesh, const Street& street, const StreetGraph& graph)
     if (JunctionHasCrossing(graph, street.to)) Crossing(mesh, street, false);
 }
 
-void Median(MeshBuilder& mesh, MeshBuilder& solid, const std::vector<CentreSample>& s,
-            const RoadType& type) {
+void Median(MeshBuilder& mesh, MeshBuilder& solid, const std::vector<CentreSample>& piece,
+            const RoadType& type, float length) {
     const float m = type.median * 0.5f;
     if (type.guardRails) {
         // A concrete barrier down the middle of the fast road.
-        Band(mesh, s, -m, m, 0.0f, colours::kAsphaltWorn);
+        Band(mesh, piece, -m, m, 0.0f, colours::kAsphaltWorn);
+        const std::vector<CentreSample> s = Barriered(piece, length);
+        if (s.size() < 2) return;
         Face(mesh, s, -0.3f, 0.0f, 0.8f, -1, colours::kConcrete);
         Face(mesh, s, 0.3f, 0.0f, 0.8f, 1, colours::kConcrete);
         Band(mesh, s, -0.3f, 0.3f, 0.8f, Shade(colours::kConcrete, 1.1f));
@@ -168,6 +185,7 @@ void Median(MeshBuilder& mesh, MeshBuilder& solid, const std::vector<CentreSampl
         Band(solid, s, -0.3f, 0.3f, 0.8f, colours::kConcrete);
         return;
     }
+    const std::vector<CentreSample>& s = piece;
     Colour top = type.medianTrees ? colours::kGrass : Shade(colours::kKerb, 0.95f);
     Band(mesh, s, -m, m, kKerbHeight, top);
     Face(mesh, s, -m, 0.0f, kKerbHeight, -1, colours::kKerb);
@@ -178,7 +196,9 @@ void Median(MeshBuilder& mesh, MeshBuilder& solid, const std::vector<CentreSampl
 }
 
 void Sides(MeshBuilder& mesh, MeshBuilder& walk, MeshBuilder& solid, const Terrain& terrain,
-           const std::vector<CentreSample>& s, const RoadType& type) {
+           const std::vector<CentreSample>& s, const RoadType& type, float length) {
+    const std::vector<CentreSample> barriered = Barriered(s, length);
+    const bool barriers = barriered.size() >= 2;
     const float half = type.HalfRoad();
     const float total = type.HalfTotal();
     const bool bridge = s.front().lift > 0.3f || s.back().lift > 0.3f;
@@ -195,20 +215,29 @@ void Sides(MeshBuilder& mesh, MeshBuilder& walk, MeshBuilder& solid, const Terra
         if (bridge) {
             // Parapet on the outer edge; the deck's side and underside.
             float o = side * (total - 0.15f);
-            Face(mesh, s, o + side * 0.15f, -kDeck, outerTop + 1.0f, side, colours::kConcrete);
-            Face(mesh, s, o - side * 0.15f, outerTop, outerTop + 1.0f, -side, colours::kConcrete);
-            Band(mesh, s, o - 0.15f, o + 0.15f, outerTop + 1.0f, Shade(colours::kConcrete, 1.1f));
-            Face(solid, s, o, outerTop, outerTop + 1.0f, -side, colours::kConcrete);
-            Face(solid, s, o + side * 0.15f, outerTop, outerTop + 1.0f, side, colours::kConcrete);
+            Face(mesh, s, side * total, -kDeck, outerTop, side, colours::kConcrete);
+            if (barriers) {
+                const std::vector<CentreSample>& b = barriered;
+                Face(mesh, b, o + side * 0.15f, outerTop, outerTop + 1.0f, side,
+                     colours::kConcrete);
+                Face(mesh, b, o - side * 0.15f, outerTop, outerTop + 1.0f, -side,
+                     colours::kConcrete);
+                Band(mesh, b, o - 0.15f, o + 0.15f, outerTop + 1.0f,
+                     Shade(colours::kConcrete, 1.1f));
+                Face(solid, b, o, outerTop, outerTop + 1.0f, -side, colours::kConcrete);
+                Face(solid, b, o + side * 0.15f, outerTop, outerTop + 1.0f, side,
+                     colours::kConcrete);
+            }
         } else {
             Face(mesh, s, side * total, -kSkirt, outerTop, side, Shade(paving, 0.8f));
         }
-        if (type.guardRails && !bridge) {
+        if (type.guardRails && !bridge && barriers) {
+            const std::vector<CentreSample>& b = barriered;
             float o = side * (total - 0.4f);
-            Band(mesh, s, o - 0.05f, o + 0.05f, 0.75f, Rgb(0xb9bcc0));
-            Face(mesh, s, o + side * 0.05f, 0.45f, 0.75f, side, Rgb(0xa9adb2));
-            Face(mesh, s, o - side * 0.05f, 0.45f, 0.75f, -side, Rgb(0xc9ccd0));
-            Face(solid, s, o, 0.0f, 0.8f, -side, colours::kConcrete);
+            Band(mesh, b, o - 0.05f, o + 0.05f, 0.75f, Rgb(0xb9bcc0));
+            Face(mesh, b, o + side * 0.05f, 0.45f, 0.75f, side, Rgb(0xa9adb2));
+            Face(mesh, b, o - side * 0.05f, 0.45f, 0.75f, -side, Rgb(0xc9ccd0));
+            Face(solid, b, o, 0.0f, 0.8f, -side, colours::kConcrete);
         }
     }
     if (bridge) Band(mesh, s, -total, total, -kDeck, Shade(colours::kConcrete, 0.7f), -kUp);
@@ -262,12 +291,12 @@ void MeshStreets(CityContext& city) {
                         Band(mesh, piece, m, half, 0.0f, colours::kAsphalt);
                         Band(road, piece, -half, -m, 0.0f, colours::kAsphalt);
                         Band(road, piece, m, half, 0.0f, colours::kAsphalt);
-                        Median(mesh, solid, piece, type);
+                        Median(mesh, solid, piece, type, street.Length());
                     } else {
                         Band(mesh, piece, -half, half, 0.0f, colours::kAsphalt);
                         Band(road, piece, -half, half, 0.0f, colours::kAsphalt);
                     }
-                    Sides(mesh, walk, solid, terrain, piece, type);
+                    Sides(mesh, walk, solid, terrain, piece, type, street.Length());
                 });
         // Markings are cut by distance, not by block; a dash on a block edge
         // goes to the block where it starts.
