@@ -146,6 +146,44 @@ void RoofClutter(CityContext& city, MeshBuilder& mesh, const glm::vec2 c[4], flo
         mesh.Cylinder({centre.x + 1.5f, y, centre.y}, 1.4f, 3.2f, 8, Rgb(0x8a7d6d));
 }
 
+// A whole number from 0 to 99 fixed by where the building stands, so that
+// the roof's dress leaves the city's own random sequence as it was.
+int RoofDie(glm::vec2 centre) {
+    uint32_t h = uint32_t(int32_t(std::floor(centre.x * 4.0f))) * 73856093u ^
+                 uint32_t(int32_t(std::floor(centre.y * 4.0f))) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return int(h % 100u);
+}
+
+// A tower's roof seen from above: a lift and plant house in a darker trim,
+// and on some a planted roof or rows of solar panels round it.
+void TowerRoof(MeshBuilder& mesh, const glm::vec2 c[4], float y, Colour trim) {
+    const glm::vec2 centre = Centre(c);
+    const int die = RoofDie(centre);
+    glm::vec2 inner[4];
+    Inset(c, 1.0f, inner);
+    if (die < 30) {
+        Cap(mesh, inner, y + 0.12f, colours::kGrass);
+    } else if (die < 55) {
+        const glm::vec2 along = inner[1] - inner[0], back = inner[3] - inner[0];
+        const float yaw = std::atan2(along.x, along.y) * 57.29578f - 90.0f;
+        const int rows = std::clamp(int(glm::length(back) / 3.0f), 1, 6);
+        for (int r = 0; r < rows; ++r) {
+            glm::vec2 p = inner[0] + along * 0.5f + back * ((float(r) + 0.5f) / float(rows));
+            mesh.Box({p.x, y + 0.35f, p.y}, {glm::length(along) * 0.4f, 0.05f, 0.8f}, yaw,
+                     Rgb(0x2c3e5c));
+        }
+    }
+    glm::vec2 house[4];
+    const float shrink = 0.5f * std::min(glm::length(c[1] - c[0]), glm::length(c[3] - c[0]));
+    Inset(c, shrink * 0.55f, house);
+    const float top = y + 3.2f + float(die % 3) * 0.8f;
+    PlainWalls(mesh, house, y, top, Shade(trim, 0.78f));
+    Cap(mesh, house, top, Shade(trim, 0.7f));
+}
+
 }  // namespace
 
 void TexturedWalls(engine::MeshData& data, const glm::vec2 c[4], float y0, float y1, Colour colour,
@@ -238,6 +276,8 @@ void BuildMass(CityContext& city, const BuildingSpec& spec) {
             Cap(plain, upper, wallTop, palette.roof);
             Parapet(plain, upper, wallTop, spec.style == Style::Towers ? 1.2f : 0.8f, palette.trim);
             RoofClutter(city, plain, upper, wallTop);
+            if (spec.style == Style::Towers && !spec.crown)
+                TowerRoof(plain, upper, wallTop, palette.trim);
             if (spec.crown) {
                 glm::vec2 crown[4];
                 Inset(upper, 2.5f, crown);

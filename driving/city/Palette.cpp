@@ -6,9 +6,9 @@ const DistrictPalette& PaletteOf(Style style) {
     static const DistrictPalette towers = {
         Rgb(0xbcb9b2),
         Rgb(0xa9a69e),
-        Rgb(0x8d8f93),
+        Rgb(0x6c6f74),
         {Rgb(0x5d6670), Rgb(0x6b6f76), Rgb(0x55595f)},
-        {Rgb(0xd9e2ea), Rgb(0xc6d4de), Rgb(0xe6e2da), Rgb(0xb8c8d4), Rgb(0xdfe6e8), Rgb(0xcfd8cf)},
+        {Rgb(0xd9e2ea), Rgb(0xa9bfd2), Rgb(0xe6e2da), Rgb(0x9fb3c2), Rgb(0xd2bfa6), Rgb(0xcfd8cf)},
         Rgb(0xd8d6d0)};
     static const DistrictPalette oldtown = {
         Rgb(0xb09a80),
