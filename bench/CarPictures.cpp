@@ -65,7 +65,7 @@ bool CloseUp(const std::filesystem::path& out, int id) {
 }
 
 // A rear-drive car thrown into a slide to the right and held there, seen
-// from outside the turn with its smoke and skid marks.
+// from above and from outside the turn, with its smoke and skid marks.
 bool Drift(const std::filesystem::path& out) {
     bench::CarStage stage(kTileWidth * 2, kTileHeight * 2);
     auto* car = stage.Spawn(2, {0.0f, 0.0f, -120.0f});
@@ -88,7 +88,7 @@ bool Drift(const std::filesystem::path& out) {
         stage.Run(1.0f / 60.0f);
     }
     engine::Image sheet(kTileWidth * 4, kTileHeight * 2);
-    Paste(sheet, stage.Shoot({-6.5f, 2.2f, 5.5f}, {0.0f, 0.5f, -0.5f}), 0, 0);
+    Paste(sheet, stage.Shoot({-4.0f, 8.0f, 9.0f}, {0.0f, 0.0f, -3.0f}), 0, 0);  // from above
     Paste(sheet, stage.Shoot({7.0f, 3.0f, -7.0f}, {0.0f, 0.4f, 0.0f}), 1, 0);
     return engine::SavePng(sheet, (out / "drift.png").string());
 }
