@@ -28,9 +28,9 @@ bool Logging() {
 // The body is shown only with its secrets masked, and the reason names the
 // place of the fault, never its text.
 void LogUnreadable(const std::string& expected, std::string_view body, const char* why) {
-    Settings::Log().Info(
-        fmt::format("Could not parse the server's answer. Expected: {} Received: {}. Reason: {}",
-                    expected, LoggableBody(body), why));
+    Settings::Log().Info(fmt::format(
+        "Ошибка при попытке распарсить ответ сервера. Ожидался: {} Получен: {}. Сообщение: {} ",
+        expected, LoggableBody(body), why));
 }
 
 void LogDecoded(const std::string& expected, const Json& record) {

@@ -119,14 +119,14 @@ engine::Routine AdvertisingViewer::InitService(std::shared_ptr<AdsManager> servi
         service->Init([weak] {
             auto ready = weak.lock();
             if (!ready) return;
-            engine::Log("ADS: Service initialised {}", ready->Name());
+            engine::Log("РЕКЛАМА: Сервис инициализирован {}", ready->Name());
             // A service without a banner or timed interstitials starts cleanly
             // without them.
             if (ready->HasBanner()) AdsBannerDisplayer::Init(ready);
             if (ready->HasTimedInterstitials()) InterstitialAdsShowTimer::Start();
         });
     } catch (const std::exception& error) {
-        engine::LogError("ADS: Error while trying to initialise the service : {}", error.what());
+        engine::LogError("РЕКЛАМА: Ошибка при попытке инициализировать сервис : {}", error.what());
     }
 }
 
@@ -196,7 +196,7 @@ void AdvertisingViewer::ShowRewarded(AdAction onSuccess, AdAction onFail, AdActi
         if (onFail)
             onFail();
         else
-            engine::LogWarning("The ad was skipped");
+            engine::LogWarning("Реклама была пропущена");
         EnableLoadingScreen(false);
     };
     AdAction exception = [this, onException] {
@@ -217,7 +217,7 @@ engine::Routine AdvertisingViewer::WaitReady(AdAction success, AdAction fail, Ad
         if (++tries >= AttemptsCount) break;
     }
     ShowMessage(Localize(ADS_ERROR_MESSAGE_KEY), kErrorMessageSeconds);
-    engine::Log("ADS: No services are ready. Showing the error message");
+    engine::Log("РЕКЛАМА: Готовых сервисов нет. Показываем сообщение об ошибке");
     exception();
     co_await engine::NextFrame{};
 }
@@ -226,12 +226,12 @@ bool AdvertisingViewer::Show(const AdAction& success, const AdAction& fail) {
     std::lock_guard lock(locShowRewarded_);
     for (auto& service : adsServices_) {
         if (!service->IsSupportAndReady(AdType::Rewarded)) continue;
-        engine::Log("ADS: Chose the service {}", service->Name());
+        engine::Log("РЕКЛАМА: Выбрана служба {}", service->Name());
         service->ShowRewarded(success, fail);
         AnalyticManager::EventOpenRewardAD();
         return true;
     }
-    engine::LogWarning("ADS: No services are ready");
+    engine::LogWarning("РЕКЛАМА: Готовых сервисов нет");
     return false;
 }
 

@@ -51,7 +51,7 @@ TEST_F(LoginLogTest, ALoginLeavesNoSecretInTheLog) {
     EXPECT_NE(enter.Exception(), nullptr);
     EXPECT_NE(create.Exception(), nullptr);
     EXPECT_TRUE(log.Contains("Finish=")) << log.Text();
-    EXPECT_TRUE(log.Contains("Could not parse the server's answer")) << log.Text();
+    EXPECT_TRUE(log.Contains("Ошибка при попытке распарсить ответ сервера")) << log.Text();
 
     for (std::string secret : {std::string(kPassword), std::string(kIssuedToken),
                                std::string(kToken), CryptSHA::GenerateHash(kPassword)})

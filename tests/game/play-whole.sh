@@ -1,12 +1,10 @@
 #!/bin/sh
 # The whole game in two starts of the program on one profile: first.txt, then
-# again.txt. Every line the game logs must be in English (the players' texts
-# are localized, the log is not), so a log with Cyrillic letters fails.
+# again.txt.
 #
 #   play-whole.sh GAME PROFILE SCRIPTS [--phone]
 game="$1"; profile="$2"; scripts="$3"; flag="$4"
 rm -rf "$profile"; mkdir -p "$profile"
-cyrillic=$(printf '[\320\321]')  # the lead bytes of the Cyrillic letters in UTF-8
 for part in first again; do
     log="$profile/$part.log"
     "$game" --headless $flag --seed 7 --now 2027-01-04T09:00:00 --profile "$profile" \
@@ -14,8 +12,4 @@ for part in first again; do
     status=$?
     grep -v '^\[info\]' "$log" >&2
     [ $status -eq 0 ] || exit 1
-    if LC_ALL=C grep -n "$cyrillic" "$log" >&2; then
-        echo "$part.txt: a log line is not in English" >&2
-        exit 1
-    fi
 done

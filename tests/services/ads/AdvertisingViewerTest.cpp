@@ -218,7 +218,7 @@ TEST_F(AdvertisingTest, WebBuildStartsCleanlyWithoutBannerOrTimer) {
     EXPECT_FALSE(AdsBannerDisplayer::IsInit());
     EXPECT_FALSE(InterstitialAdsShowTimer::IsRunning());
     EXPECT_EQ(log.Errors(), 0) << log.Text();
-    EXPECT_TRUE(log.Contains("ADS: Service initialised FennomarAdsManager"));
+    EXPECT_TRUE(log.Contains("РЕКЛАМА: Сервис инициализирован FennomarAdsManager"));
 }
 
 TEST_F(AdvertisingTest, BannerFollowsTheScene) {
