@@ -6,8 +6,10 @@ QualitySettings QualityFor(QualityLevel level) {
     QualitySettings q;
     switch (level) {
         case QualityLevel::Low:
-            q.shadowMapSize = 512;
-            q.shadowDistance = 40.0f;
+            // No sun shadows: a software renderer spends a third of a city
+            // frame on the shadow pass, whose casters are whole blocks.
+            q.shadowMapSize = 0;
+            q.shadowDistance = 0.0f;
             q.drawDistanceScale = 0.6f;
             q.lodBias = 0.6f;
             q.softShadows = false;
