@@ -279,7 +279,11 @@ camera_rig = node("CameraRig", [
     node("View", [], [node("Shake", [], [
         {"name": "Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "FieldOfView": 62, "NearClip": 0.1, "FarClip": 1400},
-                        {"type": "SoundListener"}]}])])])])])
+                        {"type": "SoundListener"},
+                        # Traffic and small props culled by distance, as the scene's camera does.
+                        {"type": "OptionSettings.Quality.SetupCameraQuality", "baseDistance": 900,
+                         "specialDistances": [{"layerIndex": 20, "distance": 170},
+                                              {"layerIndex": 10, "distance": 260}]}]}])])])])])
 
 for name in ("PlayerRig", "PlayerRigMobile"):
     rig = {"object": {
