@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/scene/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 const std::vector<std::string>& Nickname::Nicknames() {
@@ -77,7 +78,10 @@ void Nickname::LateUpdate() {
         if (_nick) _nick->GetObject().SetActive(false);
         return;
     }
-    GUITargetFollower::PlaceOver(
+    const bool placed = GUITargetFollower::PlaceOver(
         GetObject(), target_->transform.Position() + glm::vec3(0.0f, kHeightMetres, 0.0f),
         engine::Camera::Main());
+    auto* rect = GetObject().GetComponent<engine::ui::RectTransform>();
+    if (RaceGUI* gui = Race::RaceScene::RacePanel(); placed && gui && rect)
+        gui->KeepClearOfTabs(*rect);
 }

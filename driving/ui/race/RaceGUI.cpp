@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/windows/WindowsFader.h"
 
@@ -40,6 +41,44 @@ void RaceGUI::Fields(engine::FieldList& field) {
 
 engine::Object* RaceGUI::LabelLayer() const {
     return _labelLayer ? _labelLayer.Get() : &const_cast<RaceGUI*>(this)->GetObject();
+}
+
+void RaceGUI::KeepClearOfTabs(engine::ui::RectTransform& label) const {
+    constexpr float kGap = 4.0f;  // pixels between the tabs and a label below them
+    const auto* own = GetObject().GetComponent<engine::ui::RectTransform>();
+    if (!own || !GetObject().ActiveInHierarchy()) return;
+    if (_clearFrame != engine::Time::frameCount)
+        _clearFrame = engine::Time::frameCount, _cleared.clear();
+    // What the label shows: its texts that are on.
+    engine::ui::Rect shown{glm::vec2(3.4e38f), glm::vec2(-3.4e38f)};
+    for (engine::ui::RectTransform* part :
+         label.GetObject().GetComponentsInChildren<engine::ui::RectTransform>(false)) {
+        if (part == &label) continue;
+        const engine::ui::Rect r = part->ScreenRect();
+        shown = {glm::min(shown.min, r.min), glm::max(shown.max, r.max)};
+    }
+    if (shown.Empty()) return;
+    // Below the tabs, and below the labels already put there this frame, so
+    // that two cars in line do not write their names over each other.
+    float drop = 0.0f;
+    auto below = [&](const engine::ui::Rect& above) {
+        const float top = shown.max.y - drop, bottom = shown.min.y - drop;
+        const float over = top - (above.min.y - kGap);
+        if (over <= 0.0f || bottom > above.max.y || shown.max.x < above.min.x ||
+            shown.min.x > above.max.x)
+            return false;
+        drop += over;
+        return true;
+    };
+    if (!below(own->ScreenRect())) return;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const engine::ui::Rect& other : _cleared)
+            moved = below(other) || moved;
+    }
+    const engine::ui::Rect rect = label.ScreenRect();
+    label.SetScreenPosition(rect.min + rect.Size() * label.pivot - glm::vec2(0.0f, drop));
+    _cleared.push_back({shown.min - glm::vec2(0.0f, drop), shown.max - glm::vec2(0.0f, drop)});
 }
 
 std::string RaceGUI::FirstTimeText(long long ms) {

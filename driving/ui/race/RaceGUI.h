@@ -10,10 +10,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine::ui {
 class Text;
-}
+class RectTransform;
+}  // namespace engine::ui
 namespace Race {
 struct RaceData;
 struct TimeRaceData;
@@ -56,6 +58,9 @@ public:
                         const std::vector<engine::Handle<Race::RaceMember>>& members);
 
     engine::Object* LabelLayer() const;
+    /// Moves a label placed over a car down below the tabs when it would
+    /// sit behind them, as the labels of the cars ahead on the grid would.
+    void KeepClearOfTabs(engine::ui::RectTransform& label) const;
     /// The remaining time of a time race as shown, milliseconds.
     long long TimerMilliseconds() const { return _timerMs; }
 
@@ -67,6 +72,8 @@ private:
     void SetTime(const std::string& text);
 
     bool _beforeCounterStart = false;
+    mutable std::vector<engine::ui::Rect> _cleared;  // labels moved below the tabs this frame
+    mutable long long _clearFrame = -1;
     long long _timerMs = 0;
     double timerExact_ = 0;  // seconds
     int _completeCheckPointsCount = 0, _maxCheckPointsCount = 0;
