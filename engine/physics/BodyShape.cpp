@@ -32,10 +32,14 @@ std::unique_ptr<btCollisionShape> MakeHull(const std::vector<glm::vec3>& points)
     return hull;
 }
 
-std::unique_ptr<MeshData> MakeMesh(const Collider& c) {
+// Takes the collider's arrays, which live on in the mesh that Bullet reads
+// alone: a second copy would only double a city's worth of triangles.
+std::unique_ptr<MeshData> MakeMesh(Collider& c) {
     auto mesh = std::make_unique<MeshData>();
-    mesh->vertices = c.points;
+    mesh->vertices = std::move(c.points);
     mesh->indices.assign(c.indices.begin(), c.indices.end());
+    c.points = {};
+    c.indices = {};
     mesh->array = std::make_unique<btTriangleIndexVertexArray>(
         int(mesh->indices.size() / 3), mesh->indices.data(), int(3 * sizeof(int)),
         int(mesh->vertices.size()), &mesh->vertices[0].x, int(sizeof(glm::vec3)));
@@ -43,7 +47,7 @@ std::unique_ptr<MeshData> MakeMesh(const Collider& c) {
 }
 
 void MakeShape(ColliderSlot& slot, BodyType type) {
-    const Collider& c = slot.desc;
+    Collider& c = slot.desc;
     switch (c.kind) {
         case ShapeKind::Box:
             slot.shape = std::make_unique<btBoxShape>(
@@ -69,15 +73,11 @@ void MakeShape(ColliderSlot& slot, BodyType type) {
                 slot.shape = MakeHull(c.points);
                 return;
             }
-            slot.mesh = MakeMesh(c);
+            slot.mesh = MakeMesh(slot.desc);
             auto shape = std::make_unique<btBvhTriangleMeshShape>(slot.mesh->array.get(), true);
             slot.mesh->edges = std::make_unique<btTriangleInfoMap>();
             btGenerateInternalEdgeInfo(shape.get(), slot.mesh->edges.get());
             slot.shape = std::move(shape);
-            // The arrays live on in the mesh that Bullet reads; a second copy
-            // in the description would only double a city's worth of triangles.
-            slot.desc.points = {};
-            slot.desc.indices = {};
             return;
     }
 }

@@ -65,6 +65,7 @@ void MeshCollider::Load() const {
         if (auto data = MeshLibrary::LoadUnshared(Mesh)) {
             vertices_ = std::move(data->positions);
             indices_ = std::move(data->indices);
+            rereadable_ = true;
         } else {
             LogError("[MeshCollider] '{}' has no mesh", GetObject().name);
         }
@@ -93,7 +94,15 @@ physics::Collider MeshCollider::Shape() const {
         points.push_back(v * scale + Center);
     if (points.empty()) return physics::Collider::Box(glm::vec3(1e-3f));
     if (Convex || AttachedRigidbody()) return physics::Collider::ConvexHull(std::move(points));
-    return physics::Collider::TriangleMesh(std::move(points), indices_);
+    if (!rereadable_) return physics::Collider::TriangleMesh(std::move(points), indices_);
+    // Arrays read from the file go to the physics world whole; asked for
+    // again, they are read again.
+    physics::Collider mesh =
+        physics::Collider::TriangleMesh(std::move(points), std::move(indices_));
+    vertices_ = {};
+    indices_ = {};
+    rereadable_ = false;
+    return mesh;
 }
 
 void MeshCollider::SetVertices(const std::vector<glm::vec3>& vertices) {
@@ -104,12 +113,14 @@ void MeshCollider::SetVertices(const std::vector<glm::vec3>& vertices) {
         return;
     }
     vertices_ = vertices;
+    rereadable_ = false;
     Rebuild();
 }
 
 void MeshCollider::SetShape(std::vector<glm::vec3> vertices, std::vector<uint32_t> indices) {
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
+    rereadable_ = false;
     Rebuild();
 }
 

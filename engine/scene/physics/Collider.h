@@ -94,6 +94,7 @@ public:
 private:
     mutable std::vector<glm::vec3> vertices_;
     mutable std::vector<uint32_t> indices_;
+    mutable bool rereadable_ = false;  // the arrays are the file's, and can be read again
     void Load() const;
 };
 

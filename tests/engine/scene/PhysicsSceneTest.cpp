@@ -183,3 +183,24 @@ TEST_F(PhysicsSceneTest, WheelCentresAndLayersChangedAtRunTimeTakeEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+// A static mesh collider hands its arrays to the physics world whole, yet
+// holds bodies up and gives its vertices again when asked.
+TEST_F(PhysicsSceneTest, StaticMeshColliderHoldsBodiesAndReadsItsMeshAgain) {
+    engine::Object* floor = world.CreateObject("Floor");
+    floor->transform.localPosition = {0, 2, 0};
+    floor->transform.localScale = {20, 1, 20};
+    floor->SetActive(false);
+    auto* mesh = floor->AddComponent<engine::MeshCollider>();
+    mesh->Mesh = "builtin/plane";
+    floor->SetActive(true);
+    engine::Object* box = Box("Box", {0, 5, 0});
+    Step(100);
+    EXPECT_NEAR(box->transform.Position().y, 2.5f, 0.05f);
+    EXPECT_EQ(mesh->Vertices().size(), 4u);
+    EXPECT_EQ(mesh->Indices().size(), 6u);
+}
+
+}  // namespace
