@@ -240,9 +240,14 @@ void AutopilotControl::ChooseSide(float routeSpeed, float speed) {
     float bestScore = -kUnbounded;
     for (const Side& side : _sides) {
         if (!side.drivable) continue;
+        // A side is worth the speed it allows once the car is there; getting
+        // there sets the speed meanwhile, as behind a car it pulls out from.
         move.to = side.offset;
         const float safe = SafeSpeed(_obstacles, move);
-        const float score = std::min(routeSpeed, safe) - kPreferRoute * std::fabs(side.offset) -
+        Move there = move;
+        there.from = side.offset;
+        const float worth = safe < kStandSpeed ? safe : SafeSpeed(_obstacles, there);
+        const float score = std::min(routeSpeed, worth) - kPreferRoute * std::fabs(side.offset) -
                             kKeepSide * std::fabs(side.offset - _targetOffset);
         if (score > bestScore) bestScore = score, _targetOffset = side.offset, _safeSpeed = safe;
     }
