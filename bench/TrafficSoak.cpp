@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/Register.h"
 #include "driving/scene/GameController.h"
 #include "driving/traffic/KVZWaypointsContainer.h"
@@ -96,6 +98,7 @@ struct Result {
     int movingMin = 1 << 30;
     int moves = 0;
     int64_t poolGrowth = 0;  // cars the pool had to make beyond its prewarmed ones
+    std::string pools;       // each model's cars made, against those prewarmed
     // The rules --check holds a run to. A light is now and then run by a car
     // already turning into the crossing when it changes; more than one stop in
     // fifty is a fault. No car may stand longer than the stuck rule allows.
@@ -571,6 +574,12 @@ Result Soak(int seed, const Options& options) {
         }
     }
     result.poolGrowth = GameObjectPool::InstancesMade() - pooled;
+    for (const auto& [name, pool] : GameObjectPool::Pool()) {
+        const size_t made = pool.sleepingGameObjects.size() + pool.activeGameObjects.size() +
+                            pool.endlessGameObjects.size();
+        result.pools +=
+            fmt::format(" {} {}/{}", name.substr(name.rfind('/') + 1), made, pool.prewarmCount);
+    }
     return result;
 }
 
@@ -583,12 +592,12 @@ void Print(const Result& r, float minutes) {
         "  left the road %d, overturned %d, ran a red light %d, stops for a red light %d\n"
         "  longest standstill %.1f s (%s); not at a red light %.1f s\n"
         "  removed as stuck %d, locked junctions %d; the pool made %lld cars beyond its prewarmed "
-        "ones\n",
+        "ones; made/prewarmed:%s\n",
         r.seed, minutes, r.moves, r.carsSeen, kNear, r.nearSum / std::max(1, r.nearSamples),
         r.nearMin, r.movingSum / std::max(1, r.nearSamples), r.movingMin, r.worstLane,
         100.0 * r.laneFar / std::max(1, r.laneSamples), kLaneSlack, r.leftLane, r.leftRoad,
         r.overturned, r.ranRed, r.redStops, r.longestStill, r.longestWhere.c_str(),
-        r.longestStillNotRed, r.stuckRemovals, r.locks, (long long)r.poolGrowth);
+        r.longestStillNotRed, r.stuckRemovals, r.locks, (long long)r.poolGrowth, r.pools.c_str());
     std::fflush(stdout);
 }
 

@@ -88,8 +88,9 @@ TEST_F(CityTripsTest, TwentyTripsLeaveObjectsAndMemoryFlat) {
         Go("City");
         ASSERT_NE(TrafficSystem::Instance(), nullptr);
         const size_t city = Objects(), cars = TrafficCars();
-        // A hundred on the streets at most, and the pool's first hundred.
-        EXPECT_LE(cars, 140u) << "trip " << trip;
+        // The pool's prewarmed cars, which cover the hundred on the streets
+        // whatever the mix of models, and no more.
+        EXPECT_LE(cars, 200u) << "trip " << trip;
         Go("MainMenu");
         const size_t menu = Objects();
         const long kb = ResidentKilobytes();
