@@ -111,16 +111,21 @@ json Car(const city::TrafficModel& m) {
     // Traction for about 2.5 m/s2, and a brake that locks at a demand of 1000.
     const float carPower = m.mass * 2.5f * 0.5f * r / 30.0f;
     const float brakePower = m.mass * 9.81f * 0.25f * r / 1000.0f;
+    // The cabin's box runs from the rear glass foot to the windscreen foot,
+    // held in by a twentieth of its span at an end whose glass slopes; where
+    // the cabin ends in the body's own upright end (a van's back, both ends
+    // of a bus) it reaches that end, as the shell does.
+    const float trim = (m.screenFoot - m.rearGlass) * 0.05f;
+    const float cabinBack = (m.rearGlass > 0.0f ? m.rearGlass + trim : 0.0f) - 0.5f;
+    const float cabinFront = (m.screenFoot < 1.0f ? m.screenFoot - trim : 1.0f) - 0.5f;
     json components = json::array({
         {{"type", "Rigidbody"}, {"Mass", m.mass}, {"Drag", 0.02}, {"AngularDrag", 0.3}},
         {{"type", "BoxCollider"},
          {"Size", Vec(m.width, m.belt - m.sill, m.length)},
          {"Center", Vec(0, (m.belt + m.sill) * 0.5f, 0)}},
         {{"type", "BoxCollider"},
-         {"Size",
-          Vec(m.width * 0.84f, m.roof - m.belt, m.length * (m.screenFoot - m.rearGlass) * 0.9f)},
-         {"Center",
-          Vec(0, (m.roof + m.belt) * 0.5f, (m.screenFoot + m.rearGlass - 1.0f) * 0.5f * m.length)}},
+         {"Size", Vec(m.width * 0.84f, m.roof - m.belt, m.length * (cabinFront - cabinBack))},
+         {"Center", Vec(0, (m.roof + m.belt) * 0.5f, (cabinFront + cabinBack) * 0.5f * m.length)}},
         {{"type", "TrafficCar"},
          {"wheel", wheelRefs},
          {"wCollider", colliderRefs},

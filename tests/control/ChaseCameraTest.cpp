@@ -195,6 +195,24 @@ TEST_F(ChaseCameraTest, BackedAgainstAWallTheCameraStaysOnTheCarsSide) {
     EXPECT_GT(lowest, 0.0f);
 }
 
+TEST_F(ChaseCameraTest, ATrafficBusStandingBehindKeepsTheCameraInFrontOfIt) {
+    // The spawn's case: a bus stands with its nose a few metres behind the
+    // car, where the chase view would otherwise sit inside its body.
+    const float nose = car->GetTransform().Position().z - 2.8f;
+    engine::Object* bus = engine::Resources::Instantiate("Traffic/Cars/Bus", {0, 0.2f, nose - 5.5f},
+                                                         glm::quat(1, 0, 0, 0));
+    ASSERT_NE(bus, nullptr);
+    float nearest = 1e9f;
+    for (int i = 0; i < 3 * 60; ++i) {
+        Frame(1.0f / 60);
+        if (i < 3) continue;  // the rig takes its place behind the car first
+        const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+        if (std::abs(eye.x) < 1.25f) nearest = std::min(nearest, eye.z - nose);
+    }
+    std::printf("a bus 2.8 m behind the car: the camera at least %.2f m in front of it\n", nearest);
+    EXPECT_GT(nearest, 0.1f);  // the near plane stays clear of its nose
+}
+
 TEST_F(ChaseCameraTest, APreparedRaceHoldsTheAutomaticTurningForASecond) {
     struct StillRace : Race::RaceController {
         glm::vec3 MyOffset() const override { return glm::vec3(0.0f); }

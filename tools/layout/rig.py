@@ -249,6 +249,13 @@ def preset(name, near, far, **options):
     return p, [marker(f"{name}Near", near[0], near[1]), marker(f"{name}Far", far[0], far[1])]
 
 
+# What the chase camera may not look through: the solid world (Default, race
+# obstacles, road, grass, dirt) and the other cars (Bot, Traffic,
+# AutonomousVehicle), so a bus standing behind the player's car pushes the
+# camera in front of it instead of swallowing it. The followed car's own
+# colliders are left out by the pull-in itself.
+OBSTACLE_LAYERS = 1 | (1 << 9) | (1 << 10) | (1 << 11) | (1 << 12) | (1 << 13) | (1 << 14) | (1 << 15)
+
 presets, markers = [], []
 for p, m in [
     preset("Chase", ([0, 1.55, -5.4], 9), ([0, 2.2, -7.6], 9), EnableRotation=True,
@@ -272,7 +279,7 @@ camera_rig = node("CameraRig", [
      "_boostForwardTransitionTimeCoeff": 1.0, "_boostBackTransitionTimeCoeff": 2.0},
     {"type": "Tovr.CameraDistanceRaycaster", "_target": ref("CameraRig/Yaw/Pitch/View/Shake/Camera"),
      "_startRaycastPoint": ref("CameraRig/Yaw/Pitch/CastPivot"), "_castType": 1, "_spherecastRadius": 0.25,
-     "_layerMask": 1 | (1 << 12) | (1 << 13) | (1 << 14) | (1 << 15)},
+     "_layerMask": OBSTACLE_LAYERS},
 # The pull-in casts from a metre above the car's centre, clear of the road
 # that the sphere would otherwise touch at its start.
 ], [node("Yaw", [], [node("Pitch", [], markers + [{"name": "CastPivot", "position": [0, 1.0, 0]},
