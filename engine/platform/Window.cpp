@@ -246,6 +246,10 @@ void Window::Present() {
     WaitForFrameSlot();
 }
 
+void Window::Finish() {
+    glFinish();
+}
+
 void Window::WaitForFrameSlot() {
     if (targetFrameRate_ <= 0) return;
     const auto period = std::chrono::nanoseconds(1'000'000'000 / targetFrameRate_);

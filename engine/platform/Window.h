@@ -45,6 +45,9 @@ public:
     /// Shows the frame, then waits out the rest of the frame when a target
     /// frame rate is set.
     void Present();
+    /// Waits until everything drawn so far is on the target (an offscreen
+    /// window is never presented, so nothing else completes its frames).
+    void Finish();
 
     /// Drawable size in pixels.
     int Width() const { return width_; }

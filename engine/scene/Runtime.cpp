@@ -208,6 +208,9 @@ void Runtime::Draw() {
     if (!EnsureContext()) return;
     for (auto& system : systems_)
         system->Draw(ScreenWidth(), ScreenHeight());
+    // Drawn to completion, so a frame's time holds its drawing and the
+    // driver queues no more than one frame's work.
+    if (window_ && window_->Offscreen()) window_->Finish();
 }
 
 bool Runtime::Screenshot(const std::filesystem::path& file) {
