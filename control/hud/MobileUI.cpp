@@ -136,7 +136,9 @@ engine::ui::RectTransform* RectOf(engine::Object* object) {
 
 void MobileUI::MirrorForLeftHand() {
     if (!mobileButtons) return;
-    // The controls, and those of the full-width panels among them, change sides.
+    // The controls under the thumbs (those held to the bottom edge), and those
+    // of the full-width panels among them, change sides. The rows along the
+    // top stay, clear of the minimap in the top-right corner.
     std::vector<engine::Object*> controls = mobileButtons->Children();
     for (size_t i = 0; i < controls.size(); ++i) {
         auto* rect = RectOf(controls[i]);
@@ -146,7 +148,7 @@ void MobileUI::MirrorForLeftHand() {
                 controls.push_back(inner);
             continue;
         }
-        MirrorSide(*rect);
+        if (rect->anchorMax.y == 0.0f) MirrorSide(*rect);
     }
     // The steering pair keeps left on the left.
     auto* left = LeftButton ? RectOf(&LeftButton->GetObject()) : nullptr;
@@ -156,10 +158,6 @@ void MobileUI::MirrorForLeftHand() {
         std::swap(left->anchorMax, right->anchorMax);
         std::swap(left->pivot, right->pivot);
         std::swap(left->anchoredPosition, right->anchoredPosition);
-    }
-    // The row of plain buttons gives its corner to the toggles that come over.
-    if (Mobile() && _reset) {
-        if (auto* row = RectOf(_reset->GetObject().Parent())) MirrorSide(*row);
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 using namespace Tovr;
 
 // The phone's controls for a left hand: pedals under the left thumb, steering
-// under the right with left still on the left, and the two top rows changing
-// corners so that neither covers the other.
+// under the right with left still on the left, and the two top rows staying
+// where they are, out of the minimap's corner.
 class LeftHandTest : public DriverFixture {
 protected:
     void SetUp() override {
@@ -47,7 +47,7 @@ TEST_F(LeftHandTest, ControlsChangeSidesAndBackWithoutCoveringEachOther) {
     ASSERT_EQ(Side(&gas), 1);
     ASSERT_EQ(Side(&left), 0);
     ASSERT_EQ(Side(Row()), 0);
-    ASSERT_EQ(Side(&lights), 1);
+    ASSERT_EQ(Side(&lights), 0);
     const float leftX = X(&left), rightX = X(&right);
 
     SettingsController::LeftHandControl().SetValue(true);
@@ -55,8 +55,8 @@ TEST_F(LeftHandTest, ControlsChangeSidesAndBackWithoutCoveringEachOther) {
     EXPECT_EQ(Side(&left), 1);
     EXPECT_EQ(Side(&right), 1);
     EXPECT_LT(X(&left), X(&right));  // left of it on the right edge
-    EXPECT_EQ(Side(&lights), 0);
-    EXPECT_EQ(Side(Row()), 1);  // the plain buttons give the toggles their corner
+    EXPECT_EQ(Side(&lights), 0);     // the top rows keep the top-left corner
+    EXPECT_EQ(Side(Row()), 0);
 
     SettingsController::LeftHandControl().SetValue(false);
     EXPECT_EQ(Side(&gas), 1);

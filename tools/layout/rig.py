@@ -177,11 +177,20 @@ shared = node("Buttons", [rect([0, 1], [0, 1], [40, -40], [5 * (S + 16), S])], [
 ])
 
 # The phone set: steering under the left thumb, pedals under the right, the
-# toggles in a column at the right edge. A left-handed player gets it mirrored.
+# toggles in a row below the plain buttons, so the top-right corner stays the
+# minimap's at every shape of screen. A left-handed player gets the thumbs'
+# controls mirrored; the two top rows stay.
 M = "HUD/Safe/MobileButtons"
 MP = M + "/Panel"
 B = 230
 T = 116
+TY = -40 - S - 20 - T / 2  # the toggles' row, below the plain buttons
+
+
+def TX(i):
+    return 40 + T / 2 + i * (T + 16)
+
+
 mobile = node("MobileButtons", [rect(None, None, None, None, True)], [
     hold("Left", [0, 0], [60 + B / 2, 60 + B / 2], B, "arrow-left"),
     hold("Right", [0, 0], [100 + 1.5 * B, 60 + B / 2], B, "arrow-right"),
@@ -190,11 +199,11 @@ mobile = node("MobileButtons", [rect(None, None, None, None, True)], [
     hold("HandBrake", [1, 0], [-100 - 1.5 * B, 60 + B / 2], B * 0.8, None, glyph="P"),
     node("Panel", [rect(None, None, None, None, True)], [
         recharge("Boost", MP + "/Boost", [1, 0], [-100 - 1.5 * B, 80 + 1.5 * B], T * 1.3, "BoostButton"),
-        toggle("Lights", MP + "/Lights", [1, 1], [-40 - T / 2, -40 - T / 2], T, "lightbulb", None),
-        toggle("ABS", MP + "/ABS", [1, 1], [-40 - T / 2, -56 - 1.5 * T], T, "circle-empty", "ABS"),
-        toggle("ESP", MP + "/ESP", [1, 1], [-40 - T / 2, -72 - 2.5 * T], T, "road", "ESP"),
-        toggle("Grip", MP + "/Grip", [1, 1], [-56 - 1.5 * T, -40 - T / 2], T, "sliders", "GRIP"),
-        toggle("Radio", MP + "/Radio", [1, 1], [-56 - 1.5 * T, -56 - 1.5 * T], T, "music", None)])])
+        toggle("Lights", MP + "/Lights", [0, 1], [TX(0), TY], T, "lightbulb", None),
+        toggle("ABS", MP + "/ABS", [0, 1], [TX(1), TY], T, "circle-empty", "ABS"),
+        toggle("ESP", MP + "/ESP", [0, 1], [TX(2), TY], T, "road", "ESP"),
+        toggle("Grip", MP + "/Grip", [0, 1], [TX(3), TY], T, "sliders", "GRIP"),
+        toggle("Radio", MP + "/Radio", [0, 1], [TX(4), TY], T, "music", None)])])
 
 ad = node("AdAlert", [rect([0.5, 1], [0.5, 1], [0, -40], [520, 80]), image(PANEL, "UI/Sprites/Pill")],
           [node("Text", [rect(None, None, None, None, True), text("", 34, 4, 1, WHITE)])], active=False)
