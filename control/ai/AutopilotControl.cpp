@@ -41,11 +41,7 @@ constexpr float kProbeNear = 6.0f;    // metres ahead of the nose of the near pr
 constexpr float kProbeFar = 14.0f;    // and of the far ones, at a standstill
 constexpr float kProbeLead = 0.8f;    // seconds of speed added to the far probes' distance
 
-glm::vec3 RightOf(glm::vec3 direction) {
-    const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), direction);
-    const float length = glm::length(right);
-    return length > 1e-5f ? right / length : glm::vec3(0.0f);
-}
+using DriverGeometry::RightOf;
 
 struct Sample {
     float distance;  // along the route, from the progress point
@@ -101,13 +97,7 @@ float AutopilotControl::RouteSpeed(float speed) const {
 }
 
 void AutopilotControl::FixedUpdate() {
-    if (!_car || !AIPath) return;
-    SetHandBrake(Finished());
-    if (Finished()) {
-        ClearPedals();
-        return;
-    }
-    TrackerStep();
+    if (!_car || !AIPath || HoldAtRouteEnd()) return;
     const float v = _car->CurrentSpeed;
     if (_reverse) {
         SetAcceleration(0.0f);

@@ -42,6 +42,14 @@ inline float SteerTowards(float angle, float maxSteerAngle, float gain) {
     return std::isfinite(steer) ? std::clamp(steer, -1.0f, 1.0f) : 0.0f;
 }
 
+/// The level unit vector to the right of a direction; zero for a direction
+/// with no level part (an open route's end, coincident waypoints).
+inline glm::vec3 RightOf(glm::vec3 direction) {
+    const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), direction);
+    const float length = glm::length(right);
+    return length > 1e-5f ? right / length : glm::vec3(0.0f);
+}
+
 inline float Finite(float value) {
     return std::isfinite(value) ? value : 0.0f;
 }

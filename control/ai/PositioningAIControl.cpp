@@ -22,6 +22,17 @@ bool PositioningAIControl::Finished() const {
     return AIPath && !AIPath->LoopedPath && _progressDistance >= AIPath->Length();
 }
 
+bool PositioningAIControl::HoldAtRouteEnd() {
+    const bool finished = Finished();
+    SetHandBrake(finished);
+    if (finished) {
+        ClearPedals();
+        return true;
+    }
+    TrackerStep();
+    return false;
+}
+
 bool PositioningAIControl::TrackerStart() {
     if (!AIPath) AIPath = Tovr::AIPath::FirstPath();
     if (!AIPath) {

@@ -27,6 +27,10 @@ public:
     bool TrackerStart();
     /// Moves the progress point along while it lies behind the car.
     void TrackerStep();
+    /// The start of a route bot's step: at an open route's end the car is
+    /// held on the hand brake with no pedals and the step ends there (true);
+    /// otherwise the hand brake is let go and the progress moved on.
+    bool HoldAtRouteEnd();
     /// Finds the progress again near where the car is now, from a little
     /// ahead of the old progress back as far as a car can have been put back.
     /// Run when the car is put back on the road: the progress never moves

@@ -68,13 +68,7 @@ void RaceAIControl::PlaceRays() {
 }
 
 void RaceAIControl::FixedUpdate() {
-    if (!_car || !AIPath) return;
-    SetHandBrake(Finished());
-    if (Finished()) {
-        ClearPedals();
-        return;
-    }
-    TrackerStep();
+    if (!_car || !AIPath || HoldAtRouteEnd()) return;
     if (_reverse) {
         ReverseStep();
         return;
@@ -113,12 +107,8 @@ void RaceAIControl::ForwardStep() {
     _currentHorizontalOffset =
         std::clamp(_currentHorizontalOffset, -_targetPoint.OvertakeZoneLeft,
                    std::max(-_targetPoint.OvertakeZoneLeft, _targetPoint.OvertakeZoneRight));
-    // A route point with no direction (an open route's end, coincident
-    // waypoints) gives no sideways axis, so no offset.
-    const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), _targetPoint.Direction);
-    _horizontalOffset = glm::length(right) > 1e-5f
-                            ? _currentHorizontalOffset * glm::normalize(right)
-                            : glm::vec3(0.0f);
+    // A route point with no direction gives no sideways axis, so no offset.
+    _horizontalOffset = _currentHorizontalOffset * DriverGeometry::RightOf(_targetPoint.Direction);
 
     const float aim = DriverGeometry::AngleTo(self, _targetPoint.Position + _horizontalOffset);
     SetHorizontal(
