@@ -1,57 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 
-#include "driving/Register.h"
 #include "driving/modes/VelocityTimer.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Statics.h"
-#include "engine/core/World.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Prefs.h"
-#include "engine/scene/EngineTypes.h"
-#include "vehicle/Register.h"
+#include "tests/control/DriverFixture.h"
 #include "vehicle/car/CarController.h"
 #include "vehicle/catalogue/CarStorageNew.h"
 #include "vehicle/control/ICarControl.h"
-#include "vehicle/proving/ProvingGround.h"
 
 namespace {
 
 // The test mode's stopwatch on a car of the shipped catalogue, floored from
 // a standstill on the proving ground.
-class VelocityTimerTest : public ::testing::Test {
+class VelocityTimerTest : public DriverFixture {
 protected:
-    void SetUp() override {
-        engine::ResetStatics();
-        engine::PlayerPrefs::Install(std::make_shared<engine::Prefs>(":memory:"));
-        engine::RegisterEngineTypes();
-        Tovr::RegisterVehicleTypes();
-        RegisterDrivingTypes();
-        engine::Resources::SetRoots({SKARVEL_CONTENT_DIR, SKARVEL_BINARY_DIR "/baked"});
-        engine::World::SetCurrent(&world);
-        ground = std::make_unique<Tovr::ProvingGround>(world);
-    }
-    void TearDown() override {
-        ground.reset();
-        engine::World::SetCurrent(nullptr);
-        engine::PlayerPrefs::Install(nullptr);
-        engine::ResetStatics();
-    }
-
-    engine::World world;
-    std::unique_ptr<Tovr::ProvingGround> ground;
     Tovr::CarControlValues pedals;
 };
 
 TEST_F(VelocityTimerTest, LogsTheTimeAtEachFiftyButNotAtRest) {
     const auto& cars = CarDataNew::CarStorageNew::Instance().CarList();
     ASSERT_FALSE(cars.empty());
-    Tovr::CarController* car =
-        ground->SpawnCar("Cars/Car_" + std::to_string(cars.front().Id), {0.0f, 0.1f, -300.0f});
+    Tovr::CarController* car = Spawn(cars.front().Id, {0.0f, 0.1f, -300.0f});
     ASSERT_NE(car, nullptr);
     car->CarControl = &pedals;
     car->GetObject().AddComponent<VelocityTimer>()->Init(*car);

@@ -18,16 +18,8 @@ TEST_F(ImageTest, StraightFillOfARoundedSpriteSlicesTheFilledPart) {
     auto draw = [&](float amount, int origin) {
         bar->fillAmount = amount;
         bar->fillOrigin = origin;
-        DrawList list;
-        Placement p = PlacementOf(box->GetObject());
-        DrawContext context(list, p.rect, p.toScreen, 1, nullptr);
-        bar->Draw(context);
-        Rect bounds{glm::vec2(1e9f), glm::vec2(-1e9f)};
-        for (const UiVertex& v : list.vertices) {
-            bounds.min = glm::min(bounds.min, v.position);
-            bounds.max = glm::max(bounds.max, v.position);
-        }
-        return std::pair{list.polygons.size(), bounds};
+        const Drawn drawn = DrawOf(*bar);
+        return std::pair{drawn.polygons, drawn.bounds};
     };
     auto [cells, fromLeft] = draw(0.25f, 0);
     EXPECT_EQ(cells, 9u);

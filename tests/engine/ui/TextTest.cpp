@@ -135,17 +135,9 @@ TEST_F(TextTest, AlignmentPlacesGlyphsInTheRect) {
     label->fontSize = 40;
     auto glyphBounds = [&](TextAnchor anchor) {
         label->alignment = anchor;
-        DrawList list;
-        Placement p = PlacementOf(box->GetObject());
-        DrawContext context(list, p.rect, p.toScreen, 1, nullptr);
-        label->Draw(context);
-        Rect bounds{glm::vec2(1e9f), glm::vec2(-1e9f)};
-        for (const UiVertex& v : list.vertices) {
-            bounds.min = glm::min(bounds.min, v.position);
-            bounds.max = glm::max(bounds.max, v.position);
-        }
-        EXPECT_EQ(list.polygons.size(), 5u);  // one quad per letter
-        return bounds;
+        const Drawn drawn = DrawOf(*label);
+        EXPECT_EQ(drawn.polygons, 5u);  // one quad per letter
+        return drawn.bounds;
     };
     Rect left = glyphBounds(TextAnchor::UpperLeft);
     Rect centre = glyphBounds(TextAnchor::MiddleCenter);
@@ -164,13 +156,7 @@ TEST_F(TextTest, TruncateDrawsOnlyTheLinesThatFit) {
     Text* label = box->GetObject().AddComponent<Text>();
     label->text = "Да\nНет\nОк";
     label->fontSize = 40;  // a line is about 48 units: one fits
-    auto quads = [&] {
-        DrawList list;
-        Placement p = PlacementOf(box->GetObject());
-        DrawContext context(list, p.rect, p.toScreen, 1, nullptr);
-        label->Draw(context);
-        return list.polygons.size();
-    };
+    auto quads = [&] { return DrawOf(*label).polygons; };
     EXPECT_EQ(quads(), 7u);
     label->overflow = TextOverflow::Truncate;
     EXPECT_EQ(quads(), 2u);

@@ -8,6 +8,8 @@
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -49,6 +51,26 @@ protected:
     Object* canvasObject = nullptr;
     Canvas* canvas = nullptr;
 };
+
+/// What a graphic draws where its element stands: the polygons, and the
+/// bounds of their vertices.
+struct Drawn {
+    size_t polygons = 0;
+    Rect bounds{glm::vec2(1e9f), glm::vec2(-1e9f)};
+};
+inline Drawn DrawOf(Graphic& graphic) {
+    DrawList list;
+    Placement p = PlacementOf(graphic.GetObject());
+    DrawContext context(list, p.rect, p.toScreen, 1, nullptr);
+    graphic.Draw(context);
+    Drawn drawn;
+    drawn.polygons = list.polygons.size();
+    for (const UiVertex& v : list.vertices) {
+        drawn.bounds.min = glm::min(drawn.bounds.min, v.position);
+        drawn.bounds.max = glm::max(drawn.bounds.max, v.position);
+    }
+    return drawn;
+}
 
 inline void ExpectRectNear(const Rect& actual, const Rect& expected, float tolerance = 0.01f) {
     EXPECT_NEAR(actual.min.x, expected.min.x, tolerance);
